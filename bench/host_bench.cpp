@@ -29,9 +29,9 @@
 
 #include "board/fill.h"
 #include "combat/stage.h"
-#include "shell/game.h"
+#include "game/game.h"
+#include "game/timer_numbers.h"
 #include "shell/startup.h"
-#include "shell/timer_numbers.h"
 #include "ui/headless.h"
 #include "ui/sdl/assets.h"
 #include "ui/sdl/damage.h"

@@ -16,7 +16,7 @@
 #include <system_error>
 #include <vector>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "shell/startup.h"
 #include "tools/autoplay.h"
 #include "ui/headless.h"

@@ -1,9 +1,9 @@
 #include "board/fill.h"
 
 #include "board/grid.h"
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/timer_numbers.h"
 
 namespace kr {
 

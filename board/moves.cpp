@@ -1,8 +1,8 @@
 #include "board/moves.h"
 
 #include "board/fill.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
+#include "game/game.h"
+#include "game/timer_numbers.h"
 
 namespace kr {
 namespace {

@@ -7,11 +7,11 @@
 #include "combat/effects.h"
 #include "combat/enemy.h"
 #include "combat/outcome.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/sound.h"
+#include "game/timer_numbers.h"
 #include "hero/panel.h"
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
-#include "shell/sound.h"
 
 namespace kr {
 namespace {

@@ -6,10 +6,10 @@
 #include "board/fill.h"
 #include "board/grid.h"
 #include "board/resolve.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/timer_numbers.h"
 #include "hero/targeting.h"
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
 
 namespace kr {
 namespace {

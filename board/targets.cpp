@@ -6,10 +6,10 @@
 #include "board/resolve.h"
 #include "board/swap.h"
 #include "combat/effects.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/sound.h"
 #include "hero/targeting.h"
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/sound.h"
 
 namespace kr {
 namespace {

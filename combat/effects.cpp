@@ -4,10 +4,10 @@
 
 #include "board/grid.h"
 #include "combat/stage.h"
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
-#include "shell/sound.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/sound.h"
+#include "game/timer_numbers.h"
 
 namespace kr {
 namespace {

@@ -4,13 +4,13 @@
 
 #include "combat/outcome.h"
 #include "combat/stage.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/sound.h"
+#include "game/timer_numbers.h"
 #include "hero/bullet_time.h"
 #include "hero/panel.h"
 #include "hero/targeting.h"
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
-#include "shell/sound.h"
 
 namespace kr {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "combat/stage.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/sound.h"
+#include "game/timer_numbers.h"
 #include "hero/levelup.h"
 #include "hero/targeting.h"
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
-#include "shell/sound.h"
 
 namespace kr {
 namespace {

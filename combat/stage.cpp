@@ -3,10 +3,10 @@
 #include "board/fill.h"
 #include "combat/catalogue.h"
 #include "combat/outcome.h"
+#include "game/game.h"
+#include "game/sound.h"
+#include "game/timer_numbers.h"
 #include "hero/panel.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
-#include "shell/sound.h"
 
 namespace kr {
 namespace {

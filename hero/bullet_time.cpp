@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/sound.h"
-#include "shell/timer_numbers.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/sound.h"
+#include "game/timer_numbers.h"
 
 namespace kr {
 namespace {

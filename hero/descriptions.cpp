@@ -3,9 +3,9 @@
 #include <array>
 #include <charconv>
 
+#include "game/game.h"
+#include "game/texts.h"
 #include "hero/skills.h"
-#include "shell/game.h"
-#include "shell/texts.h"
 
 namespace kr {
 namespace {

@@ -1,7 +1,7 @@
 #include "hero/levelup.h"
 
+#include "game/game.h"
 #include "shell/briefing.h"
-#include "shell/game.h"
 #include "shell/progress.h"
 
 namespace kr {

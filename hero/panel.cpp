@@ -3,8 +3,8 @@
 #include <string>
 
 #include "combat/outcome.h"
+#include "game/game.h"
 #include "hero/skills.h"
-#include "shell/game.h"
 
 namespace kr {
 namespace {

@@ -3,12 +3,12 @@
 #include "combat/effects.h"
 #include "combat/enemy.h"
 #include "combat/outcome.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/sound.h"
 #include "hero/bullet_time.h"
 #include "hero/panel.h"
 #include "hero/targeting.h"
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/sound.h"
 
 namespace kr {
 namespace {

@@ -1,7 +1,7 @@
 #include "hero/targeting.h"
 
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
+#include "game/game.h"
+#include "game/timer_numbers.h"
 
 namespace kr {
 

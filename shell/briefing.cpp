@@ -1,12 +1,12 @@
 #include "shell/briefing.h"
 
 #include "combat/stage.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/texts.h"
+#include "game/timer_numbers.h"
 #include "hero/bullet_time.h"
 #include "hero/targeting.h"
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
-#include "shell/texts.h"
 #include "shell/tutorial.h"
 
 namespace kr {

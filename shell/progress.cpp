@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/game.h"
+#include "game/game.h"
+#include "game/texts.h"
 #include "shell/progress_file.h"
-#include "shell/texts.h"
 
 namespace kr {
 namespace {

@@ -1,11 +1,11 @@
 #include "shell/screens.h"
 
 #include "combat/enemy.h"
+#include "game/game.h"
+#include "game/timer_numbers.h"
 #include "hero/descriptions.h"
 #include "hero/targeting.h"
 #include "shell/briefing.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
 #include "shell/progress.h"
 
 namespace kr {

@@ -1,13 +1,13 @@
 #include "shell/startup.h"
 
 #include "board/fill.h"
+#include "game/game.h"
+#include "game/sound.h"
+#include "game/texts.h"
+#include "game/timer_numbers.h"
 #include "hero/skills.h"
-#include "shell/game.h"
 #include "shell/events.h"
 #include "shell/progress.h"
-#include "shell/timer_numbers.h"
-#include "shell/sound.h"
-#include "shell/texts.h"
 #include "shell/tutorial.h"
 
 namespace kr {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/timer_numbers.h"
 
 namespace kr {
 namespace {

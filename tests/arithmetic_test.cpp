@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/arithmetic.h"
+#include "game/arithmetic.h"
 
 namespace kr {
 namespace {

@@ -5,7 +5,7 @@
 #include "board/grid.h"
 #include "board/moves.h"
 #include "board/resolve.h"
-#include "shell/timer_numbers.h"
+#include "game/timer_numbers.h"
 #include "tests/session.h"
 
 namespace kr {

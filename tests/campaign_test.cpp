@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/resolve.h"
-#include "shell/timer_numbers.h"
+#include "game/timer_numbers.h"
 #include "tests/session.h"
 
 namespace kr {

@@ -6,7 +6,7 @@
 
 #include "board/moves.h"
 #include "board/resolve.h"
-#include "shell/timer_numbers.h"
+#include "game/timer_numbers.h"
 
 namespace kr::testing {
 namespace {

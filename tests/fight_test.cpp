@@ -9,7 +9,7 @@
 
 #include "board/moves.h"
 #include "board/resolve.h"
-#include "shell/timer_numbers.h"
+#include "game/timer_numbers.h"
 #include "tests/fight_helpers.h"
 #include "tests/session.h"
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "shell/startup.h"
 #include "tests/session.h"
 #include "tools/record.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "tools/script.h"
 
 namespace kr::testing {

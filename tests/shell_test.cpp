@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/texts.h"
+#include "game/timer_numbers.h"
 #include "shell/briefing.h"
 #include "shell/screens.h"
-#include "shell/texts.h"
-#include "shell/timer_numbers.h"
 #include "tests/session.h"
 
 namespace kr {

@@ -9,8 +9,8 @@
 
 #include "board/grid.h"
 #include "board/resolve.h"
+#include "game/timer_numbers.h"
 #include "hero/skills.h"
-#include "shell/timer_numbers.h"
 #include "tests/fight_helpers.h"
 #include "tests/session.h"
 

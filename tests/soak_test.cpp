@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/timer_numbers.h"
+#include "game/timer_numbers.h"
 #include "tests/session.h"
 #include "tools/soak.h"
 #include "tools/soak_invariants.h"

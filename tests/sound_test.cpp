@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/sound.h"
+#include "game/sound.h"
 #include "tests/fight_helpers.h"
 #include "tests/session.h"
 

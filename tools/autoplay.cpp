@@ -7,10 +7,10 @@
 
 #include "board/resolve.h"
 #include "board/targets.h"
+#include "game/game.h"
+#include "game/timer_numbers.h"
 #include "hero/bullet_time.h"
 #include "hero/skills.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
 
 namespace kr {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "tools/script.h"
 #include "tools/variables.h"
 

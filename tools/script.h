@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "ui/headless.h"
 
 namespace kr::script {

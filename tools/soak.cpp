@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "board/resolve.h"
-#include "shell/game.h"
+#include "game/game.h"
+#include "game/timer_numbers.h"
 #include "shell/progress.h"
 #include "shell/startup.h"
-#include "shell/timer_numbers.h"
 #include "tools/record.h"
 #include "tools/script.h"
 #include "tools/soak_invariants.h"

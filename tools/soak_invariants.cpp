@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "board/grid.h"
-#include "shell/game.h"
-#include "shell/timer_numbers.h"
+#include "game/game.h"
+#include "game/timer_numbers.h"
 
 namespace kr::soak {
 namespace {

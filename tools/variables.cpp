@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "tools/procedures.h"
 
 namespace kr::script {

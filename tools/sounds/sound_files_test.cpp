@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/texts.h"
+#include "game/texts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "shell/texts.h"
+#include "game/texts.h"
 #include "ui/picture.h"
 #include "ui/sdl/fonts.h"
 #include "ui/sdl/pictures.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "tools/record.h"
 #include "ui/sdl/assets.h"
 #include "ui/sdl/cursors.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "shell/startup.h"
 #include "tools/record.h"
 #include "tools/record_file.h"

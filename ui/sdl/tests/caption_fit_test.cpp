@@ -5,18 +5,18 @@
 
 #include "board/fill.h"
 #include "combat/outcome.h"
+#include "game/game.h"
+#include "game/texts.h"
 #include "hero/levelup.h"
 #include "hero/panel.h"
 #include "shell/briefing.h"
-#include "shell/game.h"
 #include "shell/screens.h"
-#include "shell/texts.h"
 #include "shell/tutorial.h"
 #include "ui/sdl/caption_box.h"
 #include "ui/sdl/fonts.h"
 #include "ui/sdl/form_renderer.h"
-#include "ui/sdl/text_cache.h"
 #include "ui/sdl/tests/offscreen.h"
+#include "ui/sdl/text_cache.h"
 
 namespace kr::sdl {
 namespace {

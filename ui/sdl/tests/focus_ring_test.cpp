@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/game.h"
-#include "ui/sdl/form_renderer.h"
+#include "game/game.h"
 #include "ui/sdl/damage.h"
+#include "ui/sdl/form_renderer.h"
 #include "ui/sdl/screenshot.h"
 #include "ui/sdl/tests/offscreen.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "ui/sdl/damage.h"
 #include "ui/sdl/screenshot.h"
 #include "ui/sdl/tests/offscreen.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "combat/stage.h"
-#include "shell/game.h"
-#include "shell/texts.h"
-#include "shell/timer_numbers.h"
+#include "game/game.h"
+#include "game/texts.h"
+#include "game/timer_numbers.h"
 #include "ui/sdl/game_window.h"
 #include "ui/sdl/screenshot.h"
 #include "ui/sdl/tests/offscreen.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "ui/headless.h"
 #include "ui/sdl/assets.h"
 #include "ui/sdl/handles.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "board/resolve.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "shell/startup.h"
 #include "tools/record.h"
 #include "tools/script.h"

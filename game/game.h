@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/random.h"
-#include "shell/screen.h"
+#include "game/random.h"
+#include "game/screen.h"
 #include "ui/form.h"
 #include "ui/host.h"
 #include "ui/timers.h"

@@ -1,8 +1,8 @@
-#include "shell/sound.h"
+#include "game/sound.h"
 
-#include "shell/arithmetic.h"
-#include "shell/game.h"
-#include "shell/texts.h"
+#include "game/arithmetic.h"
+#include "game/game.h"
+#include "game/texts.h"
 
 namespace kr {
 

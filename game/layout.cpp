@@ -1,8 +1,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/screen.h"
-#include "shell/texts.h"
+#include "game/screen.h"
+#include "game/texts.h"
 
 namespace kr {
 namespace {

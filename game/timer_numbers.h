@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/arithmetic.h"
+#include "game/arithmetic.h"
 #include "ui/timers.h"
 
 namespace kr {
