@@ -126,7 +126,7 @@ void TurnEnd(Game& g)
 {
     if (g.SwapUnmatched) {
         g.Health = To16(g.Health - Round16(g.MaxHealth / 3.0, "TurnEnd"), "TurnEnd");
-        if (g.SoundOn == 1) PlayPenalty(g);
+        PlayPenalty(g);
     }
     g.InputReady = true;
     EnemyTurnGate(g, TurnKind::Move);

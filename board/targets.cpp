@@ -63,7 +63,7 @@ void ThrowGrenade(Game& g, int16_t cell)
     StartBlast(g);
     const int16_t damage = Round16((g.Strength * 0.5 + 1) * bullets, "ThrowGrenade");
     g.InputReady = false;
-    if (g.SoundOn == 1) PlayBoom(g);
+    PlayBoom(g);
     // The enemy takes the grenade's damage as it is: ShootEnemy adds the accuracy back, and greens count nothing.
     const int16_t amount = To16(damage - g.Accuracy, "ThrowGrenade");
     const int16_t noGreens = 0;
@@ -77,7 +77,7 @@ void BlastKind(Game& g, int16_t cell)
         if (i != cell && g.Board[static_cast<size_t>(i)] == kind) ClearCell(g, i);
     ClearCell(g, cell);
     StartBlast(g);
-    if (g.SoundOn == 1) PlayBoom(g);
+    PlayBoom(g);
     g.InputReady = false;
     g.BlastPending = false;
     ShowBoardPointer(g);

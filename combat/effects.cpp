@@ -12,11 +12,6 @@
 namespace kr {
 namespace {
 
-void Sound(Game& g, void (*play)(Game&))
-{
-    if (g.SoundOn == 1) play(g);
-}
-
 // The bar keeps the proportion of what is left: its new width is left x width / (left + taken),
 // computed in floating point from the current width (16 bits would overflow).
 void ShrinkBar(ui::Control& bar, int16_t left, int16_t taken)
@@ -35,12 +30,12 @@ void MarkGoalDone(Game& g, int panel, ui::Control& bar)
 
 void ApplyRunEffects(Game& g, int16_t kind, int16_t power, int16_t greens)
 {
-    if (kind == 0 || kind == 2) Sound(g, PlayReload);
-    if (kind == 3) Sound(g, PlayImpact);
+    if (kind == 0 || kind == 2) PlayReload(g);
+    if (kind == 3) PlayImpact(g);
     if (kind == 4) DoEngineering(g, power);
     if (kind == 5) HealHero(g, power);
     if (kind == kBrownBullet) {
-        if (g.EnemyPresent) Sound(g, PlayShot);
+        if (g.EnemyPresent) PlayShot(g);
         const int16_t amount =
             g.DeadlyBulletsTurns > 0 ? To16((g.Strength + 2) * power, "ApplyRunEffects") : power;
         ShootEnemy(g, amount, greens);
@@ -54,7 +49,7 @@ void ApplyRunEffects(Game& g, int16_t kind, int16_t power, int16_t greens)
 void ShootEnemy(Game& g, const int16_t& amount, const int16_t& greenTips)
 {
     if (!g.EnemyPresent) {
-        Sound(g, PlayImpact);
+        PlayImpact(g);
         return;
     }
     const int16_t damage = To16((amount + g.Accuracy) * (greenTips + 1), "ShootEnemy");
@@ -86,10 +81,10 @@ void DoEngineering(Game& g, const int16_t& amount)
     const bool bomb = g.BombRequired || (!g.TerminalRequired && g.BombPresent);
     const bool terminal = !bomb && (g.TerminalRequired || g.TerminalPresent);
     if (!bomb && !terminal) {
-        Sound(g, PlayImpact);
+        PlayImpact(g);
         return;
     }
-    Sound(g, PlayEngineer);
+    PlayEngineer(g);
     int16_t& work = bomb ? g.BombWork : g.TerminalWork;
     ui::Control& bar = bomb ? *g.screen.BombWorkBar : *g.screen.TerminalWorkBar;
     work = To16(work - points, "DoEngineering");
@@ -109,7 +104,10 @@ void DoEngineering(Game& g, const int16_t& amount)
 
 void HealHero(Game& g, const int16_t& amount)
 {
-    Sound(g, g.Health >= g.MaxHealth ? PlayImpact : PlayHeal);
+    if (g.Health >= g.MaxHealth)
+        PlayImpact(g);
+    else
+        PlayHeal(g);
     const int16_t healed = To16(g.Health + amount + g.Intelligence, "HealHero");
     g.Health = std::min(healed, g.MaxHealth);
 }

@@ -24,10 +24,10 @@ void Fire(Game& g)
         const int16_t damage = To16(g.EnemyAttack + Round16(product / 100.0, "EnemyAttackTick"), "EnemyAttackTick");
         g.Health = To16(g.Health - damage, "EnemyAttackTick");
         RefreshHeroPanel(g);
-        if (g.SoundOn == 1) PlayShot(g);
+        PlayShot(g);
         g.screen.DamageLabel->caption = std::to_string(damage);
         g.screen.DamageLabel->visible = true;
-    } else if (g.SoundOn == 1) {
+    } else {
         PlayMiss(g);
     }
     g.screen.DamageLabel->top = g.screen.HealthLabel->top;
@@ -87,7 +87,7 @@ void BombClockTick(Game& g)
         return;
     }
     StartFailure(g);
-    if (g.SoundOn == 1) PlayBoom(g);
+    PlayBoom(g);
     StopMissionClocks(g);
 }
 

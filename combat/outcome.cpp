@@ -36,7 +36,7 @@ void StartFailure(Game& g)
     if (FailureRunning(g)) return;
     g.screen.MissionFailedLabel->visible = true;
     StartCountdown(g.timers[kFailureTimer], kBlinks);
-    if (g.SoundOn == 1) PlayDefeat(g);
+    PlayDefeat(g);
     g.timers[kBombClock].SetEnabled(false);
 }
 
@@ -56,7 +56,7 @@ void CheckStageDone(Game& g)
     g.timers[kBombClock].SetEnabled(false);
     g.timers[kAttackTimer].SetEnabled(false);
     ShowBoardPointer(g);
-    if (g.SoundOn == 1) PlayGoalDone(g);
+    PlayGoalDone(g);
     g.screen.StageDoneLabel->visible = true;
     g.InputReady = false;
 }
@@ -72,7 +72,7 @@ void ShowMissionComplete(Game& g, const int16_t& mission)
 {
     g.screen.MenuLayer->visible = true;
     g.screen.MissionCompleteScreen->visible = true;
-    if (g.SoundOn == 1) PlayMissionDone(g);
+    PlayMissionDone(g);
     g.screen.MissionCompleteButton->tag = std::to_string(mission);
 }
 

@@ -98,7 +98,7 @@ void SetUpStage(Game& g, const int16_t& mission, const int16_t& stage)
     g.screen.MenuLayer->visible = false;
     PlacePanels(g);
     g.InputReady = false;
-    if (g.SoundOn == 1) PlayStart(g);
+    PlayStart(g);
     // A bomb clock left running by the last stage must not tick into this one's fill.
     g.timers[kBombClock].SetEnabled(false);
     StartBoardFill(g);

@@ -14,12 +14,15 @@ void OpenSoundChannels(Game& g)
 
 void PlayChannel(Game& g, int channel)
 {
+    if (g.SoundOn != 1) return;
     g.host.sound.Prev(channel);
     g.host.sound.Play(channel);
 }
 
 void PlayShot(Game& g)
 {
+    // With the sound off no draw is made, so the switch leaves the game's random sequence as it was.
+    if (g.SoundOn != 1) return;
     const int16_t n = Round16(g.random.Draw() * 100.0f, "PlayShot");
     PlayChannel(g, n >= 50 ? 1 : 0);
 }

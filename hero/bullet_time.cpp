@@ -37,7 +37,7 @@ void BulletTimeTick(Game& g)
     ui::Timer& duration = g.timers[kBulletTimeDuration];
     if (TagNumber(duration.tag) == 1) {
         duration.tag = "0";
-        if (g.SoundOn == 1) PlayBulletTime(g);
+        PlayBulletTime(g);
         return;
     }
     EndBulletTime(g);

@@ -37,7 +37,7 @@ void AimedShot(Game& g)
 {
     const int16_t roll = Round16(g.random.Draw() * 100.0f, "AimedShot");
     const int16_t tier = roll < 34 ? 1 : roll < 67 ? 2 : 3;
-    if (g.SoundOn == 1) PlayShot(g);
+    PlayShot(g);
     // ShootEnemy adds the accuracy back: the enemy loses the tier plus the strength.
     const int16_t amount = To16(tier + g.Strength - g.Accuracy, "AimedShot");
     const int16_t noGreens = 0;
@@ -60,7 +60,7 @@ void BulletTime(Game& g)
 {
     StartBulletTime(g);
     Spend(g, kBulletTime);
-    if (g.SoundOn == 1) PlayBulletTime(g);
+    PlayBulletTime(g);
     RefreshHeroPanel(g);
 }
 
@@ -93,7 +93,7 @@ void Blast(Game& g)
 
 void DeadlyBullets(Game& g)
 {
-    if (g.SoundOn == 1) PlayReload(g);
+    PlayReload(g);
     // A second use while active starts the three moves again; it does not add to them.
     g.DeadlyBulletsTurns = 3;
     Spend(g, kDeadlyBullets);

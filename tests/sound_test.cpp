@@ -54,7 +54,8 @@ TEST(Sound, EachMomentPlaysItsChannelAndOnlyWithTheSwitchOn)
     }
 }
 
-// The shot draws n = round(r x 100), halves to even, and takes the second sound from 50 up.
+// The shot draws n = round(r x 100), halves to even, and takes the second sound from 50 up; with the sound off
+// it draws nothing, so the switch does not change what the board and the enemy roll next.
 TEST(Sound, TheShotTakesTheSecondSoundFromFiftyUp)
 {
     Session s(43, Progress(1));
@@ -69,6 +70,14 @@ TEST(Sound, TheShotTakesTheSecondSoundFromFiftyUp)
         seconds += played[0];
     }
     EXPECT_NEAR(seconds, 1010, 100) << "a chance of 0.505";
+
+    for (const int16_t off : {int16_t{0}, int16_t{2}}) {
+        s.game.SoundOn = off;
+        Random expected = s.game.random;
+        PlayShot(s.game);
+        EXPECT_EQ(s.game.random.Draw(), expected.Draw()) << "sound switch " << off;
+        EXPECT_TRUE(s.Sounds().empty());
+    }
 }
 
 }  // namespace
