@@ -64,10 +64,8 @@ void ThrowGrenade(Game& g, int16_t cell)
     const int16_t damage = Round16((g.Strength * 0.5 + 1) * bullets, "ThrowGrenade");
     g.InputReady = false;
     PlayBoom(g);
-    // The enemy takes the grenade's damage as it is: ShootEnemy adds the accuracy back, and greens count nothing.
-    const int16_t amount = To16(damage - g.Accuracy, "ThrowGrenade");
-    const int16_t noGreens = 0;
-    ShootEnemy(g, amount, noGreens);
+    // The grenade's damage is not a shot's: accuracy and green tips add nothing to it.
+    DamageEnemy(g, damage);
 }
 
 void BlastKind(Game& g, int16_t cell)

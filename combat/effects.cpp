@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/grid.h"
-#include "combat/stage.h"
 #include "game/arithmetic.h"
 #include "game/game.h"
 #include "game/sound.h"
@@ -48,11 +47,15 @@ void ApplyRunEffects(Game& g, int16_t kind, int16_t power, int16_t greens)
 
 void ShootEnemy(Game& g, const int16_t& amount, const int16_t& greenTips)
 {
+    DamageEnemy(g, To16((amount + g.Accuracy) * (greenTips + 1), "ShootEnemy"));
+}
+
+void DamageEnemy(Game& g, int16_t damage)
+{
     if (!g.EnemyPresent) {
         PlayImpact(g);
         return;
     }
-    const int16_t damage = To16((amount + g.Accuracy) * (greenTips + 1), "ShootEnemy");
     ui::Control& bar = *g.screen.EnemyHealthBar;
     ui::Control& marker = *g.screen.HitMarker;
     if (bar.width < g.screen.BarOutlines[2]->width) {
@@ -62,7 +65,7 @@ void ShootEnemy(Game& g, const int16_t& amount, const int16_t& greenTips)
         }
         g.timers[kMarkerTimer].Restart();
     }
-    g.EnemyHealth = To16(g.EnemyHealth - damage, "ShootEnemy");
+    g.EnemyHealth = To16(g.EnemyHealth - damage, "DamageEnemy");
     if (g.EnemyHealth > 0) {
         ShrinkBar(bar, g.EnemyHealth, damage);
     } else {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "combat/outcome.h"
-#include "combat/stage.h"
+#include "combat/failure.h"
 #include "game/arithmetic.h"
 #include "game/game.h"
 #include "game/sound.h"

@@ -1,8 +1,9 @@
 #include "combat/stage.h"
 
+#include <string>
+
 #include "board/fill.h"
 #include "combat/catalogue.h"
-#include "combat/outcome.h"
 #include "game/game.h"
 #include "game/sound.h"
 #include "game/timer_numbers.h"
@@ -102,6 +103,14 @@ void SetUpStage(Game& g, const int16_t& mission, const int16_t& stage)
     // A bomb clock left running by the last stage must not tick into this one's fill.
     g.timers[kBombClock].SetEnabled(false);
     StartBoardFill(g);
+}
+
+void ShowMissionComplete(Game& g, const int16_t& mission)
+{
+    g.screen.MenuLayer->visible = true;
+    g.screen.MissionCompleteScreen->visible = true;
+    PlayMissionDone(g);
+    g.screen.MissionCompleteButton->tag = std::to_string(mission);
 }
 
 }  // namespace kr

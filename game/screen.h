@@ -88,6 +88,11 @@ namespace kr {
     MANY(EnemyPortraits, 8) /* Image11(i) */ \
     MANY(ObjectPictures, 2) /* Image12(i) */
 
+// The goal panels (GoalPanel, GoalPicture, RequiredFrame, DoneFrame) by the goal they show.
+inline constexpr int kBombPanel = 0;
+inline constexpr int kEnemyPanel = 1;
+inline constexpr int kTerminalPanel = 2;
+
 struct Screen {
     using Control = ui::Control;
 #define KRUSZARKA_ONE(name) Control* name = nullptr;

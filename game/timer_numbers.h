@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/arithmetic.h"
+#include "ui/control.h"
 #include "ui/timers.h"
 
 namespace kr {
@@ -27,6 +28,9 @@ enum TimerNumber : int {
     kHintTimer = 16,
 };
 
+// "Zadanie wykonane!" and "Misja nieudana!" each blink ten times, 700 ms apart.
+inline constexpr int kBlinkSteps = 10;
+
 // The bomb clock's pace outside Bullet Time.
 inline constexpr int kNormalBombInterval = 100;
 
@@ -51,6 +55,17 @@ inline int16_t TakeStep(ui::Timer& timer)
     const int16_t step = TagNumber(timer.tag);
     timer.tag = std::to_string(step - 1);
     return step;
+}
+
+// Toggles a blinking label and takes a step of the timer's count; true when the count has run out, which
+// stops the timer and hides the label.
+inline bool BlinkAndCount(ui::Timer& timer, ui::Control& label)
+{
+    label.visible = !label.visible;
+    if (TakeStep(timer) != 1) return false;
+    timer.SetEnabled(false);
+    label.visible = false;
+    return true;
 }
 
 }  // namespace kr

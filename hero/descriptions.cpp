@@ -5,7 +5,7 @@
 
 #include "game/game.h"
 #include "game/texts.h"
-#include "hero/skills.h"
+#include "hero/skill_catalogue.h"
 
 namespace kr {
 namespace {
@@ -28,7 +28,7 @@ std::string DecimalComma(double value)
     return text;
 }
 
-std::string SkillDescription(const Game& g, int skill)
+std::string SkillDescription(const Game& g, SkillIndex skill)
 {
     const int strength = g.Strength;
     const int intelligence = g.Intelligence;
@@ -53,7 +53,7 @@ std::string SkillDescription(const Game& g, int skill)
         text = "Leczy " + Number(intelligence * 5 + 10) + "-" + Number(intelligence * 10 + 15) + " obrażeń.";
         break;
     case kBlast: text = "Usuwa wszystkie elementy wybranego typu z planszy."; break;
-    default: text = "Przez 3 tury zadajesz " + Number(strength + 2) + "x więcej obrażeń od naboi."; break;
+    case kDeadlyBullets: text = "Przez 3 tury zadajesz " + Number(strength + 2) + "x więcej obrażeń od naboi."; break;
     }
     return std::string(kSkillNames[static_cast<size_t>(skill)]) + "\r\n\r\n" + text;
 }
@@ -67,9 +67,8 @@ std::string HeroAttributesText(const Game& g)
            "INTELIGENCJA: " + Number(g.Intelligence);
 }
 
-void ShowSkillDescription(Game& g, const int16_t& skill)
+void ShowSkillDescription(Game& g, SkillIndex skill)
 {
-    if (skill < 0 || skill >= kSkillCount) return;
     g.screen.TutorialPanel->visible = false;
     g.screen.HoverLabel->caption = SkillDescription(g, skill);
 }

@@ -1,8 +1,6 @@
 #include "hero/levelup.h"
 
 #include "game/game.h"
-#include "shell/briefing.h"
-#include "shell/progress.h"
 
 namespace kr {
 namespace {
@@ -23,13 +21,8 @@ int16_t& AttributeOfRow(Game& g, int row)
 
 }  // namespace
 
-void PrepareLevelUp(Game& g, const int16_t& mission)
+void OfferLevelUp(Game& g)
 {
-    if (mission + 1 >= g.UnlockedMissions) {
-        g.UnlockedMissions = static_cast<int16_t>(mission + 2);
-        SaveProgress(g);
-    }
-    EnableMissionButtons(g);
     const int spent = g.Strength + g.Intelligence + g.Dexterity + g.Endurance + g.Accuracy;
     if (spent >= g.UnlockedMissions - 1) {
         g.screen.MissionMenuScreen->visible = true;
@@ -65,13 +58,6 @@ void PlusClicked(Game& g, int row)
     for (ui::Control* plus : g.screen.PlusLabels) plus->visible = false;
     g.screen.AttributeDescription->visible = false;
     g.screen.LevelUpOk->visible = true;
-}
-
-void LevelUpOkClicked(Game& g)
-{
-    g.screen.LevelUpScreen->visible = false;
-    g.screen.MissionMenuScreen->visible = true;
-    SaveProgress(g);
 }
 
 }  // namespace kr

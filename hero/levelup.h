@@ -1,14 +1,12 @@
 #pragma once
-#include <cstdint>
 
 namespace kr {
 
 class Game;
 
-// After "Wymiatam!": unlocks the next mission when the newest one was won (and saves at once), then
-// shows the level-up screen when a point is due, or else the mission list.
-void PrepareLevelUp(Game& g, const int16_t& mission);
+// Shows the level-up screen when a point is due (fewer points spent than missions won), or else the mission
+// list.
+void OfferLevelUp(Game& g);
 void PlusClicked(Game& g, int row);
-void LevelUpOkClicked(Game& g);
 
 }  // namespace kr

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "combat/outcome.h"
+#include "combat/failure.h"
 #include "game/game.h"
-#include "hero/skills.h"
+#include "hero/skill_catalogue.h"
 
 namespace kr {
 namespace {
@@ -15,7 +15,7 @@ int16_t RowCounter(const Game& g, int row) { return g.Resources[static_cast<size
 
 }  // namespace
 
-bool Affordable(const Game& g, int skill)
+bool Affordable(const Game& g, SkillIndex skill)
 {
     for (int row = 0; row < kResourceRows; ++row)
         if (CostOf(g, skill, row) > RowCounter(g, row)) return false;
@@ -43,8 +43,7 @@ void RefreshHeroPanel(Game& g)
         for (int k = 0; k < 6; ++k) g.screen.ResourceIcons[static_cast<size_t>(6 * row + k)]->visible = k < shown;
     }
 
-    for (int skill = 0; skill < kSkillCount; ++skill)
-        g.screen.SkillHighlight[static_cast<size_t>(skill)]->visible = Affordable(g, skill);
+    for (SkillIndex skill : kSkills) g.screen.SkillHighlight[static_cast<size_t>(skill)]->visible = Affordable(g, skill);
     if (!g.EnemyPresent) {
         g.screen.SkillHighlight[kAimedShot]->visible = false;
         g.screen.SkillHighlight[kDeadlyBullets]->visible = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hero/skill_catalogue.h"
+
 namespace kr {
 
 class Game;
@@ -9,6 +11,6 @@ class Game;
 void RefreshHeroPanel(Game& g);
 
 // Whether the hero can pay for skill s with the resources shown now.
-bool Affordable(const Game& g, int skill);
+bool Affordable(const Game& g, SkillIndex skill);
 
 }  // namespace kr

@@ -13,19 +13,8 @@
 namespace kr {
 namespace {
 
-// Price of each skill by resource row: grey bullet, wrench, red cross, crosshair, grenade.
-constexpr int16_t kPrices[kSkillCount][kResourceRows] = {
-    {2, 0, 0, 1, 1},  // "Celny strzał"
-    {0, 2, 1, 1, 0},  // "Teleport"
-    {1, 2, 1, 2, 0},  // "Bullet Time"
-    {2, 0, 0, 0, 4},  // "Rzut granatem"
-    {0, 2, 4, 0, 0},  // "Leczenie"
-    {1, 1, 0, 1, 3},  // "Wybuch"
-    {5, 0, 0, 5, 0},  // "Śmiercionośne naboje"
-};
-
 // The green border promised the hero can pay, so no counter goes below zero.
-void Spend(Game& g, int skill)
+void Spend(Game& g, SkillIndex skill)
 {
     for (int row = 0; row < kResourceRows; ++row) {
         int16_t& counter = g.Resources[static_cast<size_t>(kResourceRowKind[row])];
@@ -38,10 +27,8 @@ void AimedShot(Game& g)
     const int16_t roll = Round16(g.random.Draw() * 100.0f, "AimedShot");
     const int16_t tier = roll < 34 ? 1 : roll < 67 ? 2 : 3;
     PlayShot(g);
-    // ShootEnemy adds the accuracy back: the enemy loses the tier plus the strength.
-    const int16_t amount = To16(tier + g.Strength - g.Accuracy, "AimedShot");
-    const int16_t noGreens = 0;
-    ShootEnemy(g, amount, noGreens);
+    // The aimed shot is not a run of bullets: the enemy loses the tier plus the strength, accuracy adds nothing.
+    DamageEnemy(g, To16(tier + g.Strength, "AimedShot"));
     Spend(g, kAimedShot);
     g.ImmobilisedTurns = 2;
     RefreshHeroPanel(g);
@@ -102,19 +89,9 @@ void DeadlyBullets(Game& g)
 
 }  // namespace
 
-void FillSkillCost(Game& g)
+void UseSkill(Game& g, SkillIndex skill)
 {
-    for (int row = 0; row < kResourceRows; ++row)
-        for (int skill = 0; skill < kSkillCount; ++skill)
-            g.SkillCost[static_cast<size_t>(row * kSkillCount + skill)] = kPrices[skill][row];
-}
-
-int16_t CostOf(const Game& g, int skill, int row) { return g.SkillCost[static_cast<size_t>(row * kSkillCount + skill)]; }
-
-void UseSkill(Game& g, const int16_t& skill)
-{
-    if (!g.InputReady || skill < 0 || skill >= kSkillCount) return;
-    if (!g.screen.SkillHighlight[static_cast<size_t>(skill)]->visible) return;
+    if (!g.InputReady || !g.screen.SkillHighlight[static_cast<size_t>(skill)]->visible) return;
     switch (skill) {
     case kAimedShot: AimedShot(g); break;
     case kTeleport: Teleport(g); break;
@@ -122,7 +99,7 @@ void UseSkill(Game& g, const int16_t& skill)
     case kGrenade: Grenade(g); break;
     case kHealing: Healing(g); break;
     case kBlast: Blast(g); break;
-    default: DeadlyBullets(g); break;
+    case kDeadlyBullets: DeadlyBullets(g); break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "board/targets.h"
 #include "combat/effects.h"
 #include "combat/enemy.h"
+#include "combat/failure.h"
 #include "combat/outcome.h"
 #include "game/game.h"
 #include "game/timer_numbers.h"
@@ -20,6 +21,7 @@
 #include "shell/briefing.h"
 #include "shell/screens.h"
 #include "shell/tutorial.h"
+#include "shell/victory.h"
 
 namespace kr {
 namespace {
@@ -66,11 +68,11 @@ void ConnectBoard(Game& g)
 }
 
 // Every control that stands for a skill: its frame, its icon and its six price slots.
-void ForEachSkillControl(Screen& s, const std::function<void(ui::Control&, int16_t)>& each)
+void ForEachSkillControl(Screen& s, const std::function<void(ui::Control&, SkillIndex)>& each)
 {
-    for (size_t k = 0; k < s.SkillFrames.size(); ++k) {
-        each(*s.SkillFrames[k], static_cast<int16_t>(k));
-        each(*s.SkillIcons[k], static_cast<int16_t>(k));
+    for (SkillIndex skill : kSkills) {
+        each(*s.SkillFrames[static_cast<size_t>(skill)], skill);
+        each(*s.SkillIcons[static_cast<size_t>(skill)], skill);
     }
     for (size_t slot = 0; slot < s.CostIcons.size(); ++slot)
         each(*s.CostIcons[slot], SkillOfCostSlot(static_cast<int>(slot)));
@@ -79,7 +81,7 @@ void ForEachSkillControl(Screen& s, const std::function<void(ui::Control&, int16
 // A skill is used by a press on any of its controls, or by a click on a "5x".
 void ConnectSkills(Game& g)
 {
-    ForEachSkillControl(g.screen, [&g](ui::Control& control, int16_t skill) {
+    ForEachSkillControl(g.screen, [&g](ui::Control& control, SkillIndex skill) {
         control.onMouseDown = [&g, skill] { UseSkill(g, skill); };
     });
     for (ui::Control* label : g.screen.FiveTimesLabels) label->onClick = [&g] { UseSkill(g, kDeadlyBullets); };
@@ -89,7 +91,7 @@ void ConnectSkills(Game& g)
 void ConnectDescriptions(Game& g)
 {
     Screen& s = g.screen;
-    ForEachSkillControl(s, [&g](ui::Control& control, int16_t skill) {
+    ForEachSkillControl(s, [&g](ui::Control& control, SkillIndex skill) {
         control.onMouseMove = [&g, skill] { ShowSkillDescription(g, skill); };
     });
     for (ui::Control* label : s.FiveTimesLabels) label->onMouseMove = [&g] { ShowSkillDescription(g, kDeadlyBullets); };

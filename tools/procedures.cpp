@@ -10,6 +10,7 @@
 #include "board/targets.h"
 #include "combat/effects.h"
 #include "combat/enemy.h"
+#include "combat/failure.h"
 #include "combat/outcome.h"
 #include "combat/stage.h"
 #include "game/game.h"
@@ -23,6 +24,7 @@
 #include "shell/progress.h"
 #include "shell/screens.h"
 #include "shell/tutorial.h"
+#include "shell/victory.h"
 #include "tools/variables.h"
 
 namespace kr::script {
@@ -73,6 +75,15 @@ Procedure Action1Ref(void (*procedure)(Game&, const int16_t&))
             {}};
 }
 
+Procedure SkillAction(void (*procedure)(Game&, SkillIndex))
+{
+    return {1, [procedure](Game& g, const Args& a) -> std::optional<std::string> {
+                procedure(g, static_cast<SkillIndex>(a[0]));
+                return std::nullopt;
+            },
+            {kSkill}};
+}
+
 Procedure Test(bool (*procedure)(Game&))
 {
     return {0, [procedure](Game& g, const Args&) -> std::optional<std::string> { return FormatBool(procedure(g)); },
@@ -120,14 +131,14 @@ const std::map<std::string, Procedure, std::less<>>& Procedures()
         {"DoEngineering", Checked(Action1Ref(DoEngineering), {kAmount})},
         {"HealHero", Checked(Action1Ref(HealHero), {kAmount})},
         {"StartEnemyAttack", Action(StartEnemyAttack)},
-        {"UseSkill", Checked(Action1Ref(UseSkill), {kSkill})},
+        {"UseSkill", SkillAction(UseSkill)},
         {"BoardPressed", Checked(Action1(BoardPressed), {kPlayableCell})},
         {"ThrowGrenade", Checked(Action1(ThrowGrenade), {kPlayableCell})},
         {"BlastKind", Checked(Action1(BlastKind), {kPlayableCell})},
         {"StartBulletTime", Action(StartBulletTime)},
         {"EndBulletTime", Action(EndBulletTime)},
         {"ShowBoardPointer", Action(ShowBoardPointer)},
-        {"ShowSkillDescription", Checked(Action1Ref(ShowSkillDescription), {kSkill})},
+        {"ShowSkillDescription", SkillAction(ShowSkillDescription)},
         {"ShowHeroAttributes", Action(ShowHeroAttributes)},
         {"ClearDescription", Action(ClearDescription)},
         {"MaxHealthFor", {2,

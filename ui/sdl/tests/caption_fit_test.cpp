@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/fill.h"
-#include "combat/outcome.h"
+#include "combat/stage.h"
 #include "game/game.h"
 #include "game/texts.h"
 #include "hero/levelup.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "combat/stage.h"
 #include "game/game.h"
 #include "game/texts.h"
 #include "game/timer_numbers.h"
