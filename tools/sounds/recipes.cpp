@@ -191,25 +191,35 @@ std::vector<float> Defeat()
     return Done(std::move(track), kAction);
 }
 
-// An explosion: a roar of noise closing from bright to deep, a heavy low thump and scattered crackle.
+// An explosion: a blast of noise closing from bright to deep over a heavy falling thump, then a long rolling
+// rumble with debris crackling in it. Saturated like an overdriven speaker, which also lends the deepest notes
+// overtones that small speakers can play.
 std::vector<float> Boom()
 {
-    Track track(0.92);
-    Noise noise(61);
-    LowPass roar, roar2;
-    track.Add(0, 0.92, [&](double t) {
-        const double hz = Glide(t, 0.5, 4000, 180);
-        return roar2.Step(roar.Step(noise.Next(), hz), hz) * Percussive(t, 0.004, 0.22) * 3.0;
+    Track track(1.6);
+    Noise blastNoise(61);
+    LowPass blast, blast2;
+    track.Add(0, 0.6, [&](double t) {
+        const double hz = Glide(t, 0.3, 5000, 250);
+        return blast2.Step(blast.Step(blastNoise.Next(), hz), hz) * Percussive(t, 0.003, 0.1) * 3.0;
     });
     Oscillator thump;
-    track.Add(0, 0.7, [&](double t) {
-        return SineOf(thump.Step(Glide(t, 0.4, 70, 28))) * Percussive(t, 0.005, 0.18) * 0.8;
+    track.Add(0, 1.6, [&](double t) {
+        return SineOf(thump.Step(Glide(t, 0.5, 90, 36))) * Percussive(t, 0.006, 0.25);
+    });
+    Noise rumbleNoise(63);
+    LowPass rumble, rumble2;
+    track.Add(0.02, 1.58, [&](double t) {
+        const double roll = 1 + 0.35 * SineOf(3.1 * t) * SineOf(7.3 * t);
+        return rumble2.Step(rumble.Step(rumbleNoise.Next(), 140), 140) * Percussive(t, 0.12, 0.45) * roll * 12;
     });
     Noise crackle(67);
-    track.Add(0.03, 0.6, [&](double t) {
+    LowPass debris, debris2;
+    track.Add(0.05, 1.2, [&](double t) {
         const double n = crackle.Next();
-        return std::fabs(n) > 0.997 ? n * 0.5 * Percussive(t, 0.01, 0.2) : 0.0;
+        return debris2.Step(debris.Step(std::fabs(n) > 0.998 ? n * 8 : 0.0, 2500), 2500) * Percussive(t, 0.02, 0.2);
     });
+    track.Saturate(2.5);
     return Done(std::move(track), kExplosion);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,41 @@ double LoudnessDbfs(const std::vector<double>& x)
 {
     const std::vector<double> levels = StretchesDbfs(x, 0.1, 32);
     return *std::max_element(levels.begin(), levels.end());
+}
+
+// How long a sound is heard: until the end of its last 50 ms stretch louder than -45 dBFS.
+double HeardSeconds(const std::vector<double>& x)
+{
+    const std::vector<double> levels = StretchesDbfs(x, 0.05, 64);
+    double heard = 0;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i] > -45) heard = static_cast<double>(i * 64) / 44100 + 0.05;
+    return heard;
+}
+
+// The part of a sound's energy that lies below `hz`: the frequency bins of one transform of the whole sound.
+double EnergyBelow(const std::vector<double>& x, double hz)
+{
+    const auto n = static_cast<double>(x.size());
+    double energy = 0;
+    for (double bin = 1; bin * 44100 / n < hz; ++bin) {
+        const double coefficient = 2 * std::cos(2 * std::numbers::pi * bin / n);
+        double s1 = 0, s2 = 0;
+        for (double s : x) {
+            const double s0 = s + coefficient * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        energy += 2 * (s1 * s1 + s2 * s2 - coefficient * s1 * s2) / n;
+    }
+    return energy;
+}
+
+double Energy(const std::vector<double>& x)
+{
+    double energy = 0;
+    for (double s : x) energy += s * s;
+    return energy;
 }
 
 std::string ReadAll(const std::filesystem::path& file)
@@ -109,10 +145,10 @@ Wav Load(const char* name)
     return std::filesystem::is_regular_file(file) ? Parse(ReadAll(file)) : Wav{};
 }
 
-// Fanfares may run to two seconds; every other effect is over well within one.
+// Fanfares and the explosion's rumble may run to two seconds; every other effect is over well within one.
 double LongestSeconds(const std::string& file)
 {
-    return file.find("koniec") != std::string::npos ? 2.0 : 0.95;
+    return file.find("koniec") != std::string::npos || file.find("bum") != std::string::npos ? 2.0 : 0.95;
 }
 
 TEST(SoundFiles, EveryChannelHasAShortPcmFileWithHeadroom)
@@ -142,10 +178,15 @@ TEST(SoundFiles, TheEffectsAreEquallyLoudAndTheExplosionIsTheHeaviest)
     EXPECT_LE(*loudest - *quietest, 8.0) << "no effect drowns another";
 
     const std::vector<double> boom = FullScale(Load("dzwieki/bum.wav").samples);
+    const double boomDeep = EnergyBelow(boom, 150);
     for (const char* shotName : {"dzwieki/strzal1.wav", "dzwieki/strzal2.wav"}) {
         SCOPED_TRACE(shotName);
         const std::vector<double> shot = FullScale(Load(shotName).samples);
+        const double shotDeep = EnergyBelow(shot, 150);
         EXPECT_GE(LoudnessDbfs(boom), LoudnessDbfs(shot) + 3) << "louder";
+        EXPECT_GT(boomDeep, shotDeep) << "more of the deep notes";
+        EXPECT_GT(boomDeep / Energy(boom), shotDeep / Energy(shot)) << "deeper, not only longer";
+        EXPECT_GE(HeardSeconds(boom), 4 * HeardSeconds(shot)) << "a rumble that outlasts the shot's tail";
     }
 }
 
