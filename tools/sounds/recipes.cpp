@@ -29,14 +29,26 @@ Track Gunshot(uint32_t seed, double crackHz, double thumpHz, double tail)
     return track;
 }
 
-std::vector<float> Done(Track track)
+// How loud each kind of effect is: the RMS of its loudest 100 ms, in dBFS. Small cues (clicks, chimes, beeps)
+// sit lowest, the fight and the fanfares a little above them, the explosion above everything. The levels leave
+// headroom: all fourteen started at once still stay below full scale.
+constexpr double kCue = -25;
+constexpr double kAction = -23;
+constexpr double kExplosion = -18;
+
+std::vector<float> Done(Track track, double loudness)
 {
     track.FadeOut(0.02);
-    track.Normalise(kPeak);
+    track.SetLoudness(loudness);
     return track.Samples();
 }
 
-std::vector<float> Shot1() { return Done(Gunshot(11, 9000, 110, 0.07)); }
+std::vector<float> Shot1()
+{
+    Track track = Gunshot(11, 9000, 110, 0.07);
+    track.Saturate(2.5);
+    return Done(std::move(track), kAction);
+}
 
 // The second gun is heavier and answered by an echo off a far wall.
 std::vector<float> Shot2()
@@ -45,7 +57,8 @@ std::vector<float> Shot2()
     Noise echoNoise(29);
     LowPass echo;
     track.Add(0.16, 0.3, [&](double t) { return echo.Step(echoNoise.Next(), 1400) * Percussive(t, 0.002, 0.05) * 0.9; });
-    return Done(std::move(track));
+    track.Saturate(2.5);
+    return Done(std::move(track), kAction);
 }
 
 // A bullet passing by: a narrow band of noise and a faint whistle, both falling in pitch as it flies past.
@@ -61,7 +74,7 @@ std::vector<float> Miss()
     track.Add(0.05, 0.32, [&](double t) {
         return SineOf(whistle.Step(Glide(t, 0.32, 3200, 1300))) * std::pow(Swell(t, 0.32), 2) * 0.12;
     });
-    return Done(std::move(track));
+    return Done(std::move(track), kAction);
 }
 
 // Something hit hard: a dull body thud with a short clank of metal.
@@ -79,17 +92,17 @@ std::vector<float> Impact()
     track.Add(0.004, 0.2, [&](double t) {
         return (SineOf(clank1.Step(1230)) + SineOf(clank2.Step(1877))) * Percussive(t, 0.001, 0.04) * 0.12;
     });
-    return Done(std::move(track));
+    return Done(std::move(track), kAction);
 }
 
 // One mechanical click: a tick of noise ringing at the part's own pitch.
 void Click(Track& track, double at, uint32_t seed, double ringHz, double loudness)
 {
     Noise noise(seed);
-    BandPass ring(0.08);
+    BandPass ring(0.025);
     track.Add(at, 0.06, [&, noise, ring](double t) mutable {
         const double tick = noise.Next() * Percussive(t, 0.0003, 0.0025);
-        return (ring.Step(tick, ringHz) * 0.5 + tick * 0.6) * loudness;
+        return (ring.Step(tick, ringHz) * 0.16 + tick * 0.4) * loudness;
     });
 }
 
@@ -102,8 +115,9 @@ std::vector<float> Reload()
     Click(track, 0.2, 47, 1700, 1.0);
     Click(track, 0.21, 48, 2300, 0.6);
     Oscillator knock;
-    track.Add(0.2, 0.12, [&](double t) { return SineOf(knock.Step(Glide(t, 0.05, 220, 120))) * Percussive(t, 0.001, 0.025) * 0.6; });
-    return Done(std::move(track));
+    track.Add(0.2, 0.16, [&](double t) { return SineOf(knock.Step(Glide(t, 0.05, 220, 120))) * Percussive(t, 0.001, 0.025) * 0.6; });
+    track.Saturate(3);
+    return Done(std::move(track), kCue);
 }
 
 // A ratchet turned in quick strokes: a train of clicks, every third stroke a little harder.
@@ -112,7 +126,8 @@ std::vector<float> Engineer()
     Track track(0.5);
     for (int i = 0; i < 11; ++i)
         Click(track, 0.042 * i, 53 + static_cast<uint32_t>(i), 3800 - 60 * i, i % 3 == 0 ? 1.0 : 0.65);
-    return Done(std::move(track));
+    track.Saturate(3);
+    return Done(std::move(track), kCue);
 }
 
 // A struck bell-like note with a quiet octave shimmer.
@@ -131,7 +146,7 @@ std::vector<float> Heal()
     Track track(0.85);
     const double notes[] = {523.25, 659.26, 783.99, 1046.5};
     for (int i = 0; i < 4; ++i) Chime(track, 0.09 * i, notes[i], 0.85 - 0.09 * i, 0.5);
-    return Done(std::move(track));
+    return Done(std::move(track), kCue);
 }
 
 // A held brass note with a gentle attack and a touch of vibrato once it sounds.
@@ -156,7 +171,7 @@ std::vector<float> GoalDone()
     Horn(track, 0.3, 659.26, 0.14, 0.8);
     Horn(track, 0.45, 783.99, 0.85, 1.0);
     Horn(track, 0.45, 523.25, 0.85, 0.5);
-    return Done(std::move(track));
+    return Done(std::move(track), kAction);
 }
 
 // Defeat: three falling notes and a last one that sags in pitch.
@@ -173,29 +188,39 @@ std::vector<float> Defeat()
         const double env = std::min(1.0, t / 0.02) * std::min(1.0, (0.36 - t) / 0.15);
         return mellow.Step(BrassOf(tone.Step(hz), hz), 2200) * env;
     });
-    return Done(std::move(track));
+    return Done(std::move(track), kAction);
 }
 
-// An explosion: a roar of noise closing from bright to deep, a heavy low thump and scattered crackle.
+// An explosion: a blast of noise closing from bright to deep over a heavy falling thump, then a long rolling
+// rumble with debris crackling in it. Saturated like an overdriven speaker, which also lends the deepest notes
+// overtones that small speakers can play.
 std::vector<float> Boom()
 {
-    Track track(0.92);
-    Noise noise(61);
-    LowPass roar, roar2;
-    track.Add(0, 0.92, [&](double t) {
-        const double hz = Glide(t, 0.5, 4000, 180);
-        return roar2.Step(roar.Step(noise.Next(), hz), hz) * Percussive(t, 0.004, 0.22) * 3.0;
+    Track track(1.6);
+    Noise blastNoise(61);
+    LowPass blast, blast2;
+    track.Add(0, 0.6, [&](double t) {
+        const double hz = Glide(t, 0.3, 5000, 250);
+        return blast2.Step(blast.Step(blastNoise.Next(), hz), hz) * Percussive(t, 0.003, 0.1) * 3.0;
     });
     Oscillator thump;
-    track.Add(0, 0.7, [&](double t) {
-        return SineOf(thump.Step(Glide(t, 0.4, 70, 28))) * Percussive(t, 0.005, 0.18) * 0.8;
+    track.Add(0, 1.6, [&](double t) {
+        return SineOf(thump.Step(Glide(t, 0.5, 90, 36))) * Percussive(t, 0.006, 0.25);
+    });
+    Noise rumbleNoise(63);
+    LowPass rumble, rumble2;
+    track.Add(0.02, 1.58, [&](double t) {
+        const double roll = 1 + 0.35 * SineOf(3.1 * t) * SineOf(7.3 * t);
+        return rumble2.Step(rumble.Step(rumbleNoise.Next(), 140), 140) * Percussive(t, 0.12, 0.45) * roll * 12;
     });
     Noise crackle(67);
-    track.Add(0.03, 0.6, [&](double t) {
+    LowPass debris, debris2;
+    track.Add(0.05, 1.2, [&](double t) {
         const double n = crackle.Next();
-        return std::fabs(n) > 0.997 ? n * 0.5 * Percussive(t, 0.01, 0.2) : 0.0;
+        return debris2.Step(debris.Step(std::fabs(n) > 0.998 ? n * 8 : 0.0, 2500), 2500) * Percussive(t, 0.02, 0.2);
     });
-    return Done(std::move(track));
+    track.Saturate(2.5);
+    return Done(std::move(track), kExplosion);
 }
 
 // A radio chirp before the action: two bright beeps, the second higher and longer.
@@ -212,7 +237,7 @@ std::vector<float> Start()
     };
     beep(0.0, 880, 0.08);
     beep(0.11, 1318.5, 0.2);
-    return Done(std::move(track));
+    return Done(std::move(track), kCue);
 }
 
 // The penalty: a flat, harsh, slightly detuned low buzz.
@@ -224,7 +249,7 @@ std::vector<float> Penalty()
         const double env = std::min(1.0, t / 0.01) * std::min(1.0, (0.42 - t) / 0.04);
         return (SquareOf(a.Step(110), 110) + SquareOf(b.Step(116.5), 116.5)) * env * 0.5;
     });
-    return Done(std::move(track));
+    return Done(std::move(track), kAction);
 }
 
 // Time slowing down: a long whoosh whose band falls and stretches, over a tone sinking to a growl.
@@ -241,7 +266,7 @@ std::vector<float> BulletTime()
         const double hz = Glide(t, 0.9, 420, 70);
         return SineOf(tone.Step(hz)) * Swell(t, 0.95) * 0.35;
     });
-    return Done(std::move(track));
+    return Done(std::move(track), kAction);
 }
 
 // The mission won: three quick calls, then a full chord held high.
@@ -254,7 +279,7 @@ std::vector<float> MissionDone()
     Horn(track, 0.6, 659.26, 1.25, 0.55);
     Horn(track, 0.6, 783.99, 1.25, 0.55);
     Horn(track, 0.6, 1046.5, 1.25, 0.35);
-    return Done(std::move(track));
+    return Done(std::move(track), kAction);
 }
 
 }  // namespace

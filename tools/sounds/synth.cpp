@@ -16,13 +16,27 @@ void Track::Add(double start, double length, const std::function<double(double)>
         samples_[first + i] += static_cast<float>(voice(static_cast<double>(i) / kRate));
 }
 
-void Track::Normalise(double peak)
+void Track::SetLoudness(double dbfs)
+{
+    const size_t window = std::min(samples_.size(), static_cast<size_t>(kRate / 10));
+    double energy = 0;
+    for (size_t i = 0; i < window; ++i) energy += double{samples_[i]} * samples_[i];
+    double loudest = energy;
+    for (size_t i = window; i < samples_.size(); ++i) {
+        energy += double{samples_[i]} * samples_[i] - double{samples_[i - window]} * samples_[i - window];
+        loudest = std::max(loudest, energy);
+    }
+    if (loudest <= 0) return;
+    const auto gain = static_cast<float>(std::pow(10.0, dbfs / 20) / std::sqrt(loudest / static_cast<double>(window)));
+    for (float& s : samples_) s *= gain;
+}
+
+void Track::Saturate(double drive)
 {
     float loudest = 0;
     for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
     if (loudest == 0) return;
-    const auto gain = static_cast<float>(peak / loudest);
-    for (float& s : samples_) s *= gain;
+    for (float& s : samples_) s = static_cast<float>(std::tanh(drive * s / loudest));
 }
 
 void Track::FadeOut(double seconds)

@@ -15,8 +15,12 @@ public:
 
     // Adds `voice(t)` (t in seconds since `start`) for `length` seconds from `start`, cut at the track's end.
     void Add(double start, double length, const std::function<double(double)>& voice);
-    // Scales the whole track so that its loudest sample sits at `peak` (linear, full scale 1).
-    void Normalise(double peak);
+    // Scales the whole track so that its loudest 100 ms have an RMS of `dbfs` (full scale is 0 dBFS): the ear
+    // judges a short effect by its loudest moment, not by its single loudest sample.
+    void SetLoudness(double dbfs);
+    // Bends the track through a soft knee (tanh) with its loudest sample driven to `drive`: as in an overdriven
+    // speaker the peaks give way while the body stays, so the sound can be made louder without clipping.
+    void Saturate(double drive);
     // Fades the last `seconds` to silence, so no sound ends in a click.
     void FadeOut(double seconds);
 
