@@ -179,9 +179,7 @@ bool GameWindow::KeepsBack(const SDL_MouseButtonEvent& press)
     const ui::Form& form = dialog_ ? dialog_->form : game_.form;
     // Asked first: it looks at every press.
     const bool allowed = doubleClicks_.Allows(form, PixelToTwips(press.x), PixelToTwips(press.y), press.clicks);
-    if (allowed && !pause_.BroughtBack(press.timestamp)) return false;
-    keptBack_ |= 1u << press.button;
-    return true;
+    return !allowed || pause_.BroughtBack(press.timestamp);
 }
 
 void GameWindow::Mouse(record::InputKind kind, int x, int y)
@@ -213,12 +211,12 @@ bool GameWindow::Handle(const SDL_Event& event)
         closing_ = true;
         return false;
     case SDL_MOUSEBUTTONDOWN:
-        // Board cells and skills answer a press of any button; only the left one goes on to a click.
+        // Board cells and skills answer a press of any button; only the left one goes on to a click. A press
+        // kept back leaves its release nothing to click.
         if (!KeepsBack(event.button)) Mouse(record::InputKind::Press, event.button.x, event.button.y);
         break;
     case SDL_MOUSEBUTTONUP:
-        if (keptBack_ & 1u << event.button.button) keptBack_ &= ~(1u << event.button.button);
-        else if (event.button.button == SDL_BUTTON_LEFT) Mouse(record::InputKind::Release, event.button.x, event.button.y);
+        if (event.button.button == SDL_BUTTON_LEFT) Mouse(record::InputKind::Release, event.button.x, event.button.y);
         break;
     case SDL_MOUSEMOTION:
         Mouse(record::InputKind::Move, event.motion.x, event.motion.y);

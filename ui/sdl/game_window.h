@@ -86,7 +86,7 @@ public:
 private:
     // Handles events and runs the timers until `done` holds, the game asks to quit or the window closes.
     void Loop(const std::function<bool()>& done);
-    // Whether a press, and so its release, is kept from the game and from an open box.
+    // Whether a press is kept from the game and from an open box.
     bool KeepsBack(const SDL_MouseButtonEvent& press);
     void Mouse(record::InputKind kind, int x, int y);
     void Deliver(const record::Input& input);
@@ -113,7 +113,6 @@ private:
     bool closing_ = false;
     Pause pause_;
     DoubleClickGuard doubleClicks_;
-    uint32_t keptBack_ = 0;               // one bit per mouse button whose press was kept back
     Dialog* dialog_ = nullptr;            // the open box
     const ui::Form* overlay_ = nullptr;   // what lay over the game at the last frame
     bool gameDrawn_ = false;              // the game's own frame has been drawn once

@@ -157,7 +157,6 @@ TEST_F(BoxInTheWindow, HoldsTheGameWhileOpen)
     int ticks = 0;
     game.timers[kHintTimer].SetInterval(1);
     game.timers[kHintTimer].onTick = [&ticks] { ++ticks; };
-    window.Tick(GameWindow::RealClock()());
     const int64_t before = game.timers.Now();
     std::optional<int> ticksAtOpen;
     int ticksInBox = 0;
