@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -92,14 +93,15 @@ SDL_Point CentreOf(const ui::Form& form, const ui::Control& control)
     return {rect.x + rect.w / 2, rect.y + rect.h / 2};
 }
 
-// Without a progress file the start-up's box shows the window and comes before the main menu, on the bare window.
+// Without a progress file the start-up's box shows the window and comes before the main menu, on the bare window
+// rather than over a screen half set up.
 TEST_F(BoxInTheWindow, StartUpBoxComesFirst)
 {
     bool shown = false;
     Rgb corner;
     window.SetChore([&] {
         shown = (SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_SHOWN) != 0;
-        corner = PixelAt(*SDL_GetWindowSurface(window.Handle()), 5, 5);
+        corner = PixelAt(*SDL_GetWindowSurface(window.Handle()), 570, 440);
         SDL_Event enter = Key(SDLK_RETURN);
         SDL_PushEvent(&enter);
         return std::optional<double>();
@@ -110,7 +112,7 @@ TEST_F(BoxInTheWindow, StartUpBoxComesFirst)
     EXPECT_EQ(game.UnlockedMissions, 1);
     EXPECT_FALSE(window.Closing());
     window.Redraw();
-    EXPECT_EQ(PixelAt(*SDL_GetWindowSurface(window.Handle()), 5, 5), (Rgb{64, 64, 64})) << "then the menu";
+    EXPECT_EQ(PixelAt(*SDL_GetWindowSurface(window.Handle()), 570, 440), (Rgb{64, 64, 64})) << "then the menu";
 }
 
 // Enter presses the focused button, the default one until Tab or an arrow moves on; Escape the cancel one;
@@ -220,6 +222,32 @@ TEST_F(BoxInTheWindow, DrawnOverTheGameAtTheWindowsScale)
         bars.push_back(bar);
     }
     EXPECT_NEAR(bars[1], 4 * bars[0], bars[0] / 10);
+}
+
+// Tab moves the focus ring from the default button to the next, on the screen too.
+TEST_F(BoxInTheWindow, TheFocusShowsWhereTabMovesIt)
+{
+    window.Show();
+    for (SDL_Event shown; SDL_PollEvent(&shown);) window.Handle(shown);
+    Dialog box("Resetowanie postaci", "Czy na pewno?", {"Tak", "Nie"});
+    // Each button's pixels, as each turn of the box's loop finds them.
+    std::vector<std::array<std::vector<Rgb>, 2>> faces;
+    window.SetChore([&] {
+        const SDL_Surface& surface = *SDL_GetWindowSurface(window.Handle());
+        std::array<std::vector<Rgb>, 2>& face = faces.emplace_back();
+        for (size_t button = 0; button < 2; ++button) {
+            const PixelRect r = ToPixels(box.form.Bounds(box.form["Button(" + std::to_string(button) + ")"]));
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x) face[button].push_back(PixelAt(surface, x, y));
+        }
+        SDL_Event key = Key(faces.size() == 1 ? SDLK_TAB : SDLK_ESCAPE);
+        SDL_PushEvent(&key);
+        return std::optional<double>();
+    });
+    EXPECT_EQ(window.Ask(box), 1u);
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_NE(faces[0][0], faces[1][0]) << "the ring left Tak";
+    EXPECT_NE(faces[0][1], faces[1][1]) << "and went to Nie";
 }
 
 // SIGTERM with the reset question open ends the game at once and keeps the hero; SIGINT ends the plain loop.
