@@ -132,8 +132,6 @@ size_t GameWindow::Ask(Dialog& dialog)
         dialog_ = nullptr;
         throw;
     }
-    // The time the box stood open passes the game by.
-    GameTime(clock_());
     dialog_ = nullptr;
     return dialog.Answer().value_or(dialog.CancelButton());
 }
@@ -261,10 +259,9 @@ bool GameWindow::Redraw()
         overlay_ = overlay;
         damage_.Invalidate();
     }
-    std::vector<PixelRect> damaged{kWindowPixels};
+    const std::vector<PixelRect> damaged = damage_.Collect(game_.form, *form_);
+    if (damaged.empty()) return false;
     if (gameDrawn_ || !overlay) {
-        damaged = damage_.Collect(game_.form, *form_);
-        if (damaged.empty()) return false;
         damage_.Draw(*form_, damaged);
         gameDrawn_ = true;
     } else {
