@@ -86,15 +86,15 @@ int main(int argc, char** argv)
         record::AnswerLog answers(messages);
         Game game{Host{recording ? static_cast<ui::MessageBoxes&>(answers) : messages, sound}};
         sdl::GameWindow gameWindow(game, assets, sdl::ChooseScale());
-        if (checkData) {
-            gameWindow.Redraw();
-            return sdl::CheckGameData(assets, gameWindow.Scale(), std::cout) ? 0 : 1;
-        }
-        messages.SetWindow(&gameWindow);
-        // From here on an error is told in the window, over the game.
+        // From here on an error is told in the window too, unless the data is only being checked.
         try {
             // After the window is made, so that a folder the game cannot use is told in it.
             if (userFolder) EnterUserFolder();
+            if (checkData) {
+                gameWindow.Redraw();
+                return sdl::CheckGameData(assets, gameWindow.Scale(), std::cout) ? 0 : 1;
+            }
+            messages.SetWindow(&gameWindow);
             const uint32_t seed = SeedFromClock();
             StartUp(game, seed);
             std::optional<record::Recorder> recorder;
@@ -111,11 +111,12 @@ int main(int argc, char** argv)
             gameWindow.Run();
             return 0;
         } catch (const std::exception& error) {
-            sdl::ShowFatalError(error.what(), &gameWindow);
+            // A bug in the game or a folder it cannot use: say so once, and stop.
+            sdl::ShowFatalError(error.what(), checkData ? nullptr : &gameWindow);
             return 1;
         }
     } catch (const std::exception& error) {
-        // Anything thrown here is a bug in the game or a folder it cannot use: say so once, and stop.
+        // No window could be made to show it.
         sdl::ShowFatalError(error.what());
         return 1;
     }
