@@ -129,8 +129,8 @@ Dialog::Dialog(const std::string& title, const std::string& text, const std::vec
         button.align = ui::Align::Centre;
         button.onClick = [this, i] { answer_ = i; };
     }
-    ui::Control& frame = Add(form, &box, "Frame", ui::ControlKind::Shape, 0, 0, width, height);
-    frame.border = {};
+    // A thin black frame round it all, drawn last.
+    Add(form, &box, "Frame", ui::ControlKind::Shape, 0, 0, width, height);
 
     form.onKeyDown = [this](int key) {
         // Enter arrives here only when no button holds the focus.

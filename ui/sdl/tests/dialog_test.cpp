@@ -192,62 +192,49 @@ TEST_F(BoxInTheWindow, HoldsTheGameWhileOpen)
     EXPECT_EQ(SavedProgress(), kSavedProgress);
 }
 
-// Drawn by the window's own renderer: at 2x the same box covers four times the pixels, over the game.
-TEST_F(BoxInTheWindow, DrawnOverTheGameAtTheWindowsScale)
+// The pixels of a part of the box as the window shows it.
+std::vector<Rgb> Shown(const SDL_Surface& surface, const ui::Form& box, const char* control, int scale)
 {
-    const auto titleBar = [](const SDL_Surface& surface) {
-        return CountPixels(surface, {0, 0, surface.w, surface.h}, [](Rgb c) { return c == Rgb{0, 0, 128}; });
-    };
-    StartWithProgress();
-    std::vector<int> bars;
-    for (int scale : {1, 2}) {
-        GameWindow scaled(game, SourceAssets(), scale);
-        scaled.Redraw();
-        int bar = 0;
-        Rgb corner;
-        Dialog box("Kruszarka", "Nie udało się zapisać postępów gry: Permission denied", {"OK"});
-        scaled.SetChore([&]() -> std::optional<double> {
-            const SDL_Surface& surface = *SDL_GetWindowSurface(scaled.Handle());
-            bar = titleBar(surface);
-            corner = PixelAt(surface, 5, 5);
-            SDL_Event enter = Key(SDLK_RETURN);
-            SDL_PushEvent(&enter);
-            return std::nullopt;
-        });
-        EXPECT_EQ(scaled.Ask(box), 0u);
-        const PixelRect expected = ToPixels(box.form.Bounds(box.form["TitleBar"]));
-        EXPECT_GT(bar, expected.w * expected.h * scale * scale * 3 / 4) << scale << "x: the title bar, less its text";
-        EXPECT_LE(bar, expected.w * expected.h * scale * scale);
-        EXPECT_EQ(corner, (Rgb{64, 64, 64})) << "the menu shows round the box";
-        bars.push_back(bar);
-    }
-    EXPECT_NEAR(bars[1], 4 * bars[0], bars[0] / 10);
+    const PixelRect r = ToPixels(box.Bounds(box[control]));
+    std::vector<Rgb> pixels;
+    for (int y = r.y * scale; y < (r.y + r.h) * scale; ++y)
+        for (int x = r.x * scale; x < (r.x + r.w) * scale; ++x) pixels.push_back(PixelAt(surface, x, y));
+    return pixels;
 }
 
-// Tab moves the focus ring from the default button to the next, on the screen too.
-TEST_F(BoxInTheWindow, TheFocusShowsWhereTabMovesIt)
+// Drawn by the window's own renderer over the game, so at 2x the title bar covers four times the pixels; Tab moves
+// the focus ring from the default button to the next on the screen too.
+TEST_F(BoxInTheWindow, DrawnOverTheGameAtTheWindowsScale)
 {
-    window.Show();
-    for (SDL_Event shown; SDL_PollEvent(&shown);) window.Handle(shown);
-    Dialog box("Resetowanie postaci", "Czy na pewno?", {"Tak", "Nie"});
-    // Each button's pixels, as each turn of the box's loop finds them.
-    std::vector<std::array<std::vector<Rgb>, 2>> faces;
-    window.SetChore([&] {
-        const SDL_Surface& surface = *SDL_GetWindowSurface(window.Handle());
-        std::array<std::vector<Rgb>, 2>& face = faces.emplace_back();
-        for (size_t button = 0; button < 2; ++button) {
-            const PixelRect r = ToPixels(box.form.Bounds(box.form["Button(" + std::to_string(button) + ")"]));
-            for (int y = r.y; y < r.y + r.h; ++y)
-                for (int x = r.x; x < r.x + r.w; ++x) face[button].push_back(PixelAt(surface, x, y));
-        }
-        SDL_Event key = Key(faces.size() == 1 ? SDLK_TAB : SDLK_ESCAPE);
-        SDL_PushEvent(&key);
-        return std::optional<double>();
-    });
-    EXPECT_EQ(window.Ask(box), 1u);
-    ASSERT_EQ(faces.size(), 2u);
-    EXPECT_NE(faces[0][0], faces[1][0]) << "the ring left Tak";
-    EXPECT_NE(faces[0][1], faces[1][1]) << "and went to Nie";
+    StartWithProgress();
+    for (int scale : {1, 2}) {
+        GameWindow scaled(game, SourceAssets(), scale);
+        scaled.Show();
+        for (SDL_Event shown; SDL_PollEvent(&shown);) scaled.Handle(shown);
+        scaled.Redraw();
+        Dialog box("Resetowanie postaci", "Czy na pewno?", {"Tak", "Nie"});
+        // Each turn of the box's loop: the title bar's navy, the corner, and the two buttons.
+        std::vector<int> navy;
+        std::vector<Rgb> corner;
+        std::vector<std::array<std::vector<Rgb>, 2>> buttons;
+        scaled.SetChore([&] {
+            const SDL_Surface& surface = *SDL_GetWindowSurface(scaled.Handle());
+            const std::vector<Rgb> bar = Shown(surface, box.form, "TitleBar", scale);
+            navy.push_back(static_cast<int>(std::count(bar.begin(), bar.end(), Rgb{0, 0, 128})));
+            corner.push_back(PixelAt(surface, 5, 5));
+            buttons.push_back({Shown(surface, box.form, "Button(0)", scale), Shown(surface, box.form, "Button(1)", scale)});
+            SDL_Event key = Key(buttons.size() == 1 ? SDLK_TAB : SDLK_ESCAPE);
+            SDL_PushEvent(&key);
+            return std::optional<double>();
+        });
+        EXPECT_EQ(scaled.Ask(box), 1u);
+        ASSERT_EQ(buttons.size(), 2u);
+        const PixelRect title = ToPixels(box.form.Bounds(box.form["TitleBar"]));
+        EXPECT_GT(navy[0], title.w * title.h * scale * scale * 3 / 4) << scale << "x: the title bar, less its text";
+        EXPECT_EQ(corner[0], (Rgb{64, 64, 64})) << scale << "x: the menu shows round the box";
+        EXPECT_NE(buttons[0][0], buttons[1][0]) << scale << "x: the ring left Tak";
+        EXPECT_NE(buttons[0][1], buttons[1][1]) << scale << "x: and went to Nie";
+    }
 }
 
 // SIGTERM with the reset question open ends the game at once and keeps the hero; SIGINT ends the plain loop.
