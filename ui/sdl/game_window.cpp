@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/sdl/input.h"
+#include "ui/sdl/overlay.h"
 #include "ui/sdl/pictures.h"
 
 namespace kr::sdl {
@@ -17,8 +19,8 @@ constexpr int kHeight = 447;
 constexpr int kDecoration = 64;
 // 4x already fills a 4K screen.
 constexpr int kLargestScale = 4;
-// The most game time one wake-up may run past the tick it woke for. Beyond it (a modal box, a suspended
-// laptop) the game resumes where it stopped instead of replaying every missed tick of its animations in one
+// The most game time one wake-up may run past the tick it woke for. Beyond it (a suspended laptop, a stalled
+// desktop) the game resumes where it stopped instead of replaying every missed tick of its animations in one
 // burst.
 constexpr double kLongestCatchUp = 250;
 
@@ -79,6 +81,9 @@ double GameWindow::GameTime(double clockMs)
 {
     const double now = static_cast<double>(game_.timers.Now());
     if (!offset_) offset_ = now - clockMs;
+    // Standing still, the game's time falls behind the clock by all the time that passes.
+    else if (Halted()) *offset_ -= clockMs - lastClock_;
+    lastClock_ = clockMs;
     // Counted from the next tick rather than from the last wake-up: a loop that slept until a tick fell due
     // must run it, however long the sleep.
     if (const std::optional<int64_t> due = game_.timers.NextDue()) {
@@ -92,7 +97,8 @@ double GameWindow::GameTime(double clockMs)
 int GameWindow::SleepFor(double clockMs)
 {
     int timeout = -1;
-    if (const std::optional<int64_t> wake = game_.timers.NextWake()) {
+    const std::optional<int64_t> wake = game_.timers.NextWake();
+    if (wake && !Halted()) {
         // Rounded up: waking a fraction early would find nothing due and wait again.
         const double wait = static_cast<double>(*wake) - GameTime(clockMs);
         timeout = wait <= 0 ? 0 : static_cast<int>(std::min(std::ceil(wait), 86'400'000.0));
@@ -106,20 +112,44 @@ int GameWindow::SleepFor(double clockMs)
 
 void GameWindow::Run(const Clock& clock)
 {
+    const Clock outer = std::exchange(clock_, clock);
+    closing_ = false;
     offset_.reset();
-    GameTime(clock());
+    GameTime(clock_());
     Redraw();
-    while (!game_.quitRequested) {
+    Loop([] { return false; });
+    clock_ = outer;
+}
+
+size_t GameWindow::Ask(Dialog& dialog)
+{
+    if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_SHOWN) == 0) Show();
+    dialog_ = &dialog;
+    try {
+        Redraw();
+        Loop([&dialog] { return dialog.Answer().has_value(); });
+    } catch (...) {
+        dialog_ = nullptr;
+        throw;
+    }
+    dialog_ = nullptr;
+    return dialog.Answer().value_or(dialog.CancelButton());
+}
+
+void GameWindow::Loop(const std::function<bool()>& done)
+{
+    while (!done() && !closing_ && !game_.quitRequested) {
         SDL_Event event;
-        const bool woken = SDL_WaitEventTimeout(&event, SleepFor(clock())) != 0;
+        const bool woken = SDL_WaitEventTimeout(&event, SleepFor(clock_())) != 0;
         if (woken) {
-            InputArrives(clock());
+            InputArrives(clock_());
+            // Events after a box's answer are left for the loop that called it.
             do {
                 if (!Handle(event)) return;
-            } while (SDL_PollEvent(&event));
+            } while (!done() && SDL_PollEvent(&event));
         }
         const uint64_t ticksBefore = game_.timers.TicksRun();
-        Tick(clock());
+        Tick(clock_());
         if (game_.quitRequested) return;
         // SDL counts the wait in whole milliseconds and may return a fraction early: such a wake-up ran no tick
         // and brought no event, so it changed nothing worth comparing.
@@ -136,7 +166,18 @@ void GameWindow::InputArrives(double clockMs)
 
 void GameWindow::Tick(double clockMs)
 {
-    game_.timers.AdvanceTo(static_cast<int64_t>(std::floor(GameTime(clockMs))));
+    const double time = GameTime(clockMs);
+    // A box's caller waits inside one of the game's handlers: not even a tick due at the moment of the input
+    // that opened the box may run before it returns.
+    if (!dialog_) game_.timers.AdvanceTo(static_cast<int64_t>(std::floor(time)));
+}
+
+bool GameWindow::KeepsBack(const SDL_MouseButtonEvent& press)
+{
+    const ui::Form& form = dialog_ ? dialog_->form : game_.form;
+    // Asked first: it looks at every press.
+    const bool allowed = doubleClicks_.Allows(form, PixelToTwips(press.x), PixelToTwips(press.y), press.clicks);
+    return !allowed || pause_.BroughtBack(press.timestamp);
 }
 
 void GameWindow::Mouse(record::InputKind kind, int x, int y)
@@ -146,18 +187,31 @@ void GameWindow::Mouse(record::InputKind kind, int x, int y)
 
 void GameWindow::Deliver(const record::Input& input)
 {
-    if (recorder_) recorder_->Handle(input);
-    else record::Deliver(game_.form, input);
+    if (dialog_) {
+        // The recorder writes down the box's answer, not the keys and clicks that gave it. The pointer's moves
+        // change nothing on a box, and a press beside it does not reach it.
+        ui::Form& box = dialog_->form;
+        if (input.kind == record::InputKind::Move || (input.kind == record::InputKind::Press && !box.HitTest(input.x, input.y)))
+            return;
+        record::Deliver(box, input);
+        damage_.Invalidate();
+    } else if (recorder_) {
+        recorder_->Handle(input);
+    } else {
+        record::Deliver(game_.form, input);
+    }
 }
 
 bool GameWindow::Handle(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_QUIT:
+        closing_ = true;
         return false;
     case SDL_MOUSEBUTTONDOWN:
-        // Board cells and skills answer a press of any button; only the left one goes on to a click.
-        Mouse(record::InputKind::Press, event.button.x, event.button.y);
+        // Board cells and skills answer a press of any button; only the left one goes on to a click. A press
+        // kept back leaves its release nothing to click.
+        if (!KeepsBack(event.button)) Mouse(record::InputKind::Press, event.button.x, event.button.y);
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) Mouse(record::InputKind::Release, event.button.x, event.button.y);
@@ -166,6 +220,7 @@ bool GameWindow::Handle(const SDL_Event& event)
         Mouse(record::InputKind::Move, event.motion.x, event.motion.y);
         break;
     case SDL_KEYDOWN:
+        if (pause_.Active()) break;
         if (const std::optional<int> code = GameKeyCode(event.key.keysym.sym)) {
             // Held down, Enter or Space would go on to press whatever each new screen focuses: only the first
             // press of a key counts. Tab and the arrows repeat as a held key should.
@@ -174,6 +229,7 @@ bool GameWindow::Handle(const SDL_Event& event)
         }
         break;
     case SDL_WINDOWEVENT:
+        pause_.Follow(event.window);
         // The window's pixels were lost or resized: the next Redraw must draw even an unchanged frame.
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
@@ -182,7 +238,13 @@ bool GameWindow::Handle(const SDL_Event& event)
     default:
         break;
     }
-    return !game_.quitRequested;
+    return !closing_ && !game_.quitRequested;
+}
+
+const ui::Form* GameWindow::Overlay() const
+{
+    if (dialog_) return &dialog_->form;
+    return pause_.Active() ? &pause_.Notice() : nullptr;
 }
 
 bool GameWindow::Redraw()
@@ -192,9 +254,23 @@ bool GameWindow::Redraw()
         title_ = game_.form.caption;
         SDL_SetWindowTitle(window_.get(), title_.c_str());
     }
+    const ui::Form* overlay = Overlay();
+    if (overlay != overlay_) {
+        overlay_ = overlay;
+        damage_.Invalidate();
+    }
     const std::vector<PixelRect> damaged = damage_.Collect(game_.form, *form_);
     if (damaged.empty()) return false;
-    damage_.Draw(*form_, damaged);
+    if (gameDrawn_ || !overlay) {
+        damage_.Draw(*form_, damaged);
+        gameDrawn_ = true;
+    } else {
+        // A box at start-up comes before the game's first frame, on the bare window.
+        form_->BeginArea(kWindowPixels);
+        form_->EndFrame();
+    }
+    // Drawn whole: outside the areas sent its pixels are on the screen already.
+    if (overlay) DrawOver(*form_, *overlay);
     Present(damaged);
     ++framesPresented_;
     return true;

@@ -10,8 +10,11 @@
 #include "ui/sdl/assets.h"
 #include "ui/sdl/cursors.h"
 #include "ui/sdl/damage.h"
+#include "ui/sdl/dialog.h"
+#include "ui/sdl/double_click_guard.h"
 #include "ui/sdl/form_renderer.h"
 #include "ui/sdl/handles.h"
+#include "ui/sdl/pause.h"
 
 namespace kr::sdl {
 
@@ -27,7 +30,7 @@ public:
     // Milliseconds on some steady clock; the loop only takes differences.
     using Clock = std::function<double()>;
 
-    // Created hidden, so a box shown during start-up comes before the window.
+    // Created hidden: shown once the start-up is done, or by its box.
     GameWindow(Game& game, const Assets& assets, int scale);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -37,8 +40,17 @@ public:
     SDL_Window* Handle() const { return window_.get(); }
     int Scale() const { return scale_; }
 
-    // Waits for events and timer ticks until the game asks to quit or the window is closed.
+    // Waits for events and timer ticks until the game asks to quit or the window is closed (SDL turns SIGINT
+    // and SIGTERM into the same close).
     void Run(const Clock& clock = RealClock());
+
+    // Shows the box over the game (showing the window first if need be) and handles events until it is
+    // answered, while the game's clock stands still and no input reaches the game. Returns the button pressed;
+    // the cancel button when the window is closed meanwhile, and the game then ends as soon as the box's
+    // caller returns.
+    size_t Ask(Dialog& dialog);
+    // The window was closed while a box was open.
+    bool Closing() const { return closing_; }
 
     // The pieces of the loop. How long it may sleep at this clock reading before a timer or the chore wants
     // it: whole milliseconds, -1 for as long as no event comes.
@@ -72,11 +84,19 @@ public:
     void SetChore(Chore chore) { chore_ = std::move(chore); }
 
 private:
+    // Handles events and runs the timers until `done` holds, the game asks to quit or the window closes.
+    void Loop(const std::function<bool()>& done);
+    // Whether a press is kept from the game and from an open box.
+    bool KeepsBack(const SDL_MouseButtonEvent& press);
     void Mouse(record::InputKind kind, int x, int y);
     void Deliver(const record::Input& input);
     void Present(const std::vector<PixelRect>& areas);
-    // The game's time at this clock reading, less what the game did not see.
+    // The game's time at this clock reading, less what the game did not see: stalls, pauses and open boxes.
     double GameTime(double clockMs);
+    // The game's clock stands still while a box is open or the player is away.
+    bool Halted() const { return dialog_ || pause_.Active(); }
+    // What the host lays over the game: the open box, or the pause notice.
+    const ui::Form* Overlay() const;
 
     Game& game_;
     int scale_;
@@ -88,6 +108,14 @@ private:
     uint64_t framesPresented_ = 0;
     uint64_t pixelsPresented_ = 0;
     std::optional<double> offset_;  // game time minus clock time
+    double lastClock_ = 0;          // the clock reading the game's time was last worked out at
+    Clock clock_ = RealClock();     // the running loop's
+    bool closing_ = false;
+    Pause pause_;
+    DoubleClickGuard doubleClicks_;
+    Dialog* dialog_ = nullptr;            // the open box
+    const ui::Form* overlay_ = nullptr;   // what lay over the game at the last frame
+    bool gameDrawn_ = false;              // the game's own frame has been drawn once
     std::string title_;
     Chore chore_;
     record::Recorder* recorder_ = nullptr;

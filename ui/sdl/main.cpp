@@ -74,7 +74,6 @@ int main(int argc, char** argv)
     }
     SDL_SetMainReady();
     try {
-        if (userFolder) EnterUserFolder();
         const sdl::Subsystem video(SDL_INIT_VIDEO);
         if (!sdl::HasDisplay()) {
             // No window can show this.
@@ -87,28 +86,37 @@ int main(int argc, char** argv)
         record::AnswerLog answers(messages);
         Game game{Host{recording ? static_cast<ui::MessageBoxes&>(answers) : messages, sound}};
         sdl::GameWindow gameWindow(game, assets, sdl::ChooseScale());
-        if (checkData) {
+        // From here on an error is told in the window too, unless the data is only being checked.
+        try {
+            // After the window is made, so that a folder the game cannot use is told in it.
+            if (userFolder) EnterUserFolder();
+            if (checkData) {
+                gameWindow.Redraw();
+                return sdl::CheckGameData(assets, gameWindow.Scale(), std::cout) ? 0 : 1;
+            }
+            messages.SetWindow(&gameWindow);
+            const uint32_t seed = SeedFromClock();
+            StartUp(game, seed);
+            std::optional<record::Recorder> recorder;
+            if (recording) {
+                recorder.emplace(game, answers, *recording);
+                recorder->Started(seed);
+                gameWindow.Record(&*recorder);
+            }
+            if (game.quitRequested || gameWindow.Closing()) return 0;
+            gameWindow.Show();
             gameWindow.Redraw();
-            return sdl::CheckGameData(assets, gameWindow.Scale(), std::cout) ? 0 : 1;
+            sound.Start();
+            gameWindow.SetChore([&sound] { return sound.CloseWhenQuiet(); });
+            gameWindow.Run();
+            return 0;
+        } catch (const std::exception& error) {
+            // A bug in the game or a folder it cannot use: say so once, and stop.
+            sdl::ShowFatalError(error.what(), checkData ? nullptr : &gameWindow);
+            return 1;
         }
-        messages.SetParent(gameWindow.Handle());
-        const uint32_t seed = SeedFromClock();
-        StartUp(game, seed);
-        std::optional<record::Recorder> recorder;
-        if (recording) {
-            recorder.emplace(game, answers, *recording);
-            recorder->Started(seed);
-            gameWindow.Record(&*recorder);
-        }
-        if (game.quitRequested) return 0;
-        gameWindow.Show();
-        gameWindow.Redraw();
-        sound.Start();
-        gameWindow.SetChore([&sound] { return sound.CloseWhenQuiet(); });
-        gameWindow.Run();
-        return 0;
     } catch (const std::exception& error) {
-        // Anything thrown here is a bug in the game or a folder it cannot use: say so once, and stop.
+        // No window could be made to show it.
         sdl::ShowFatalError(error.what());
         return 1;
     }

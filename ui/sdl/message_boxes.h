@@ -1,30 +1,28 @@
 #pragma once
 #include <string>
 
-#include <SDL.h>
-
 #include "ui/host.h"
 
 namespace kr::sdl {
 
-// The game's modal boxes as SDL message boxes, over the game window once it is shown.
-// Where no box can be shown (no display) the text goes to stderr and the default button answers.
+class GameWindow;
+
+// The game's modal boxes, drawn by the game window over the game. Before there is a window the text goes to
+// stderr and the default button answers.
 class SdlMessageBoxes final : public ui::MessageBoxes {
 public:
     static constexpr const char* kTitle = "Kruszarka";
 
-    void SetParent(SDL_Window* window) { parent_ = window; }
+    void SetWindow(GameWindow* window) { window_ = window; }
 
     void ShowOk(const std::string& text) override;
     bool AskYesNo(const std::string& title, const std::string& text) override;
 
 private:
-    SDL_Window* Parent() const;
-
-    SDL_Window* parent_ = nullptr;
+    GameWindow* window_ = nullptr;
 };
 
-// For the one error that ends the game: a box when it can, stderr always.
-void ShowFatalError(const std::string& text, SDL_Window* parent = nullptr);
+// For the one error that ends the game: on stderr always, and in a box over the game when there is a window.
+void ShowFatalError(const std::string& text, GameWindow* window = nullptr);
 
 }  // namespace kr::sdl

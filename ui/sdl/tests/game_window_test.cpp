@@ -13,28 +13,11 @@ namespace kr::sdl {
 namespace {
 
 using testing::HeadlessGame;
+using testing::Key;
+using testing::MouseButton;
 using testing::OffscreenVideo;
 using testing::PixelAt;
 using testing::SourceAssets;
-
-SDL_Event MouseButton(Uint32 type, SDL_Point at)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = at.x;
-    event.button.y = at.y;
-    return event;
-}
-
-SDL_Event Key(SDL_Keycode key, Uint16 modifiers = KMOD_NONE)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    event.key.keysym.mod = modifiers;
-    return event;
-}
 
 // Clicks as SDL reports them: window pixels, a press and a release.
 bool Click(GameWindow& window, const HeadlessGame& session, const std::string& caption)

@@ -22,14 +22,18 @@ OffscreenVideo::OffscreenVideo()
     video_ = std::make_unique<Subsystem>(SDL_INIT_VIDEO);
 }
 
-HeadlessGame::HeadlessGame(uint32_t seed)
+HeadlessGame::HeadlessGame(uint32_t seed) : HeadlessGame(messages)
+{
+    StartUp(*game, seed);
+}
+
+HeadlessGame::HeadlessGame(ui::MessageBoxes& boxes)
 {
     static std::atomic<int> count{0};
     folder = std::filesystem::temp_directory_path() /
              ("kruszarka-sdl-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
     std::filesystem::create_directories(folder);
-    game = std::make_unique<Game>(Host{messages, sound}, folder / "config.cfg");
-    StartUp(*game, seed);
+    game = std::make_unique<Game>(Host{boxes, sound}, folder / "config.cfg");
 }
 
 HeadlessGame::~HeadlessGame()
@@ -53,6 +57,35 @@ void HeadlessGame::Click(const std::string& caption)
     const float x = static_cast<float>(at.x * 15 + 7), y = static_cast<float>(at.y * 15 + 7);
     game->form.MouseDown(x, y);
     game->form.MouseUp(x, y);
+}
+
+SDL_Event MouseButton(Uint32 type, SDL_Point at, Uint8 clicks)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.clicks = clicks;
+    event.button.x = at.x;
+    event.button.y = at.y;
+    return event;
+}
+
+SDL_Event Key(SDL_Keycode key, Uint16 modifiers)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID change, Uint32 timestamp)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.timestamp = timestamp;
+    event.window.event = change;
+    return event;
 }
 
 Rgb PixelAt(const SDL_Surface& surface, int x, int y)

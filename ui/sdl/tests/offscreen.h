@@ -26,6 +26,8 @@ private:
 class HeadlessGame {
 public:
     explicit HeadlessGame(uint32_t seed = 7);
+    // Its boxes go to `boxes` instead, and the caller runs the start-up once they can be shown.
+    explicit HeadlessGame(ui::MessageBoxes& boxes);
     ~HeadlessGame();
 
     // The centre of the shown control with this caption, in 1x window pixels.
@@ -38,6 +40,12 @@ public:
     std::filesystem::path folder;
     std::unique_ptr<Game> game;
 };
+
+// SDL's events as the window meets them: a mouse button at a point in window pixels (the `clicks`-th press in a
+// row), a key with its modifiers, a change to the window at a moment of SDL's clock.
+SDL_Event MouseButton(Uint32 type, SDL_Point at, Uint8 clicks = 1);
+SDL_Event Key(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
+SDL_Event WindowEvent(SDL_WindowEventID change, Uint32 timestamp = 0);
 
 struct Rgb {
     int r = 0, g = 0, b = 0;

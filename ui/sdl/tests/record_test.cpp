@@ -15,6 +15,7 @@
 #include "tools/soak.h"
 #include "ui/sdl/form_renderer.h"
 #include "ui/sdl/game_window.h"
+#include "ui/sdl/input.h"
 #include "ui/sdl/tests/offscreen.h"
 
 namespace kr::sdl {
@@ -79,7 +80,7 @@ protected:
         window->InputArrives(clock);
     }
 
-    void Mouse(Uint32 type, SDL_Point at, Uint8 button = SDL_BUTTON_LEFT)
+    void Mouse(Uint32 type, SDL_Point at, Uint8 button = SDL_BUTTON_LEFT, Uint8 clicks = 1)
     {
         Arrive();
         SDL_Event event{};
@@ -88,11 +89,20 @@ protected:
             event.motion.x = at.x;
             event.motion.y = at.y;
         } else {
+            event.button.timestamp = static_cast<Uint32>(clock);
             event.button.button = button;
+            event.button.clicks = clicks;
             event.button.x = at.x;
             event.button.y = at.y;
         }
         ASSERT_TRUE(window->Handle(event));
+    }
+
+    // The window gains or loses the focus, or is minimised or restored.
+    void Window(SDL_WindowEventID change)
+    {
+        Arrive();
+        ASSERT_TRUE(window->Handle(testing::WindowEvent(change, static_cast<Uint32>(clock))));
     }
 
     static SDL_Point Centre(const ui::Form& form, const ui::Control& control)
@@ -227,6 +237,39 @@ TEST_F(RecordedGame, ACompletedMissionReplaysToTheSameState)
     EXPECT_EQ(Replayed(), played) << script;
     EXPECT_EQ(script.find("answer"), std::string::npos) << "no box at a start with a progress file";
     EXPECT_NE(script.find("set Dexterity 1\n"), std::string::npos) << "the progress read travels with the script";
+}
+
+// Time away from the window is no game time, and the second click of a double click on "Gra", which found
+// "Misja 3" under it, is no input: the recording holds neither, and replays to the same state.
+TEST_F(RecordedGame, APauseAndAKeptBackClickAreNotRecorded)
+{
+    std::ofstream(folder / "played" / "config.cfg") << " 10 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    Start(31);
+    const Screen& s = game->screen;
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Pass(500);
+    const SDL_Point play = Centre(game->form, *s.PlayButton);
+    Click(*s.PlayButton);
+    ASSERT_EQ(game->form.HitTest(PixelToTwips(play.x), PixelToTwips(play.y)), s.MissionButtons[2]);
+    Mouse(SDL_MOUSEBUTTONDOWN, play, SDL_BUTTON_LEFT, 2);
+    Mouse(SDL_MOUSEBUTTONUP, play, SDL_BUTTON_LEFT, 2);
+    ASSERT_FALSE(s.BriefingScreen->visible);
+    Click(*s.MissionButtons[0]);
+    Click(*s.StartMission);
+    Settle();
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Pass(10'000);
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Pass(400);
+    const auto matching = soak::MatchingSwaps(game->Board);
+    ASSERT_FALSE(matching.empty());
+    Swap(matching.front().first, matching.front().second);
+    Settle();
+
+    const std::string played = record::Snapshot(*game);
+    EXPECT_EQ(Replayed(), played) << script;
+    EXPECT_LT(game->timers.Now(), clock - 9'000) << "the pause is no game time";
+    EXPECT_EQ(script.find("Command4(2)"), std::string::npos) << script;
 }
 
 }  // namespace
