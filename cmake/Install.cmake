@@ -9,6 +9,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/pictures DESTINATION ${CMAKE_INST
         FILES_MATCHING PATTERN "*.svg")
 install(FILES ${kruszarka_desktop}/${KRUSZARKA_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${kruszarka_desktop}/${KRUSZARKA_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/kruszarka)
 
 # The window icon is the menu icon: the SVG as it is, and fixed sizes drawn from it at build time.
 set(kruszarka_icon_svg ${PROJECT_SOURCE_DIR}/assets/pictures/icon.svg)
