@@ -35,8 +35,8 @@ done
 exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
 program="${exec_line%% *}"
 arguments="${exec_line#"$program"}"
-[ -x "$prefix/bin/$program" ] || fail "the menu entry starts $program, which is not installed"
-[ -x "$prefix/bin/kruszarka-script" ] || fail "no scenario runner"
+[ -x "$prefix/games/$program" ] || fail "the menu entry starts $program, which is not installed in games/"
+[ ! -e "$prefix/bin" ] || fail "developer tools installed: $(ls "$prefix/bin")"
 
 # What the build folder's game finds is the measure of a complete install.
 expected="$(cd "$tmp" && "$build/kruszarka" --check-data || true)"
@@ -45,7 +45,7 @@ if grep -q '^missing \(picture\|font\)' <<< "$expected"; then fail "the build it
 # Started as the menu starts it: the per-user folder is made and becomes the working folder.
 mkdir "$tmp/home"
 # shellcheck disable=SC2086 # the entry's arguments are words
-found="$(cd "$tmp/home" && XDG_DATA_HOME="$tmp/data" "$prefix/bin/$program" $arguments --check-data || true)"
+found="$(cd "$tmp/home" && XDG_DATA_HOME="$tmp/data" "$prefix/games/$program" $arguments --check-data || true)"
 [ "$found" = "$expected" ] || fail "the installed game finds less than the build's:
 $found
 --- the build's:
@@ -54,11 +54,11 @@ $expected"
 [ "$(stat -c %a "$tmp/data/kruszarka")" = 700 ] || fail "the per-user folder is open to others"
 
 # A picture lying in the working folder is not the game's: with its installed copy gone it is missing.
-rm "$share/kruszarka/assets/pictures/hero.svg"
+rm "$share/games/kruszarka/assets/pictures/hero.svg"
 mkdir -p "$tmp/home/assets/pictures"
 cp "$build/assets/pictures/hero.svg" "$tmp/home/assets/pictures/"
 status=0
-found="$(cd "$tmp/home" && "$prefix/bin/kruszarka" --check-data 2> /dev/null)" || status=$?
+found="$(cd "$tmp/home" && "$prefix/games/kruszarka" --check-data 2> /dev/null)" || status=$?
 [ "$status" = 1 ] || fail "a missing picture did not fail the check (exit $status)"
 grep -qx 'missing picture: assets/pictures/hero.svg' <<< "$found" || fail "hero.svg was taken from the working folder"
 echo "installed tree: complete"
