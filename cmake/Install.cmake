@@ -2,7 +2,6 @@
 # their own rule) in share/games/kruszarka/, the menu entry, icons and metainfo in the desktop's usual folders,
 # the manual page and the package's documents. The developers' tools (scenario runner, soak, bench, self-play)
 # stay in the build folder.
-set(KRUSZARKA_ID io.github.kruszarka.kruszarka)
 set(KRUSZARKA_RELEASE_DATE 2026-12-06)
 set(kruszarka_desktop ${PROJECT_SOURCE_DIR}/assets/desktop)
 set(kruszarka_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/kruszarka)
@@ -41,10 +40,19 @@ add_custom_target(kruszarka_docs ALL DEPENDS ${kruszarka_compressed_docs})
 install(FILES ${PROJECT_BINARY_DIR}/docs/kruszarka.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${kruszarka_docdir})
 
-# The window icon is the menu icon: the SVG as it is, and fixed sizes drawn from it at build time.
-set(kruszarka_icon_svg ${PROJECT_SOURCE_DIR}/assets/pictures/icon.svg)
+# The menu icon is the window icon without its black backdrop, which only the game's own window wants: the
+# SVG, and fixed sizes drawn from it at build time.
+set(kruszarka_window_icon ${PROJECT_SOURCE_DIR}/assets/pictures/icon.svg)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kruszarka_window_icon})
+file(READ ${kruszarka_window_icon} kruszarka_window_icon_text)
+string(REGEX REPLACE "<rect id=\"backdrop\"[^>]*/>\n" "" kruszarka_menu_icon_text "${kruszarka_window_icon_text}")
+if(kruszarka_menu_icon_text STREQUAL kruszarka_window_icon_text)
+  message(FATAL_ERROR "${kruszarka_window_icon}: no <rect id=\"backdrop\" .../> line to leave out of the menu icon")
+endif()
+set(kruszarka_icon_svg ${PROJECT_BINARY_DIR}/icons/${KRUSZARKA_ID}.svg)
+file(CONFIGURE OUTPUT ${kruszarka_icon_svg} CONTENT "${kruszarka_menu_icon_text}" @ONLY)
 set(kruszarka_icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${kruszarka_icon_svg} DESTINATION ${kruszarka_icons}/scalable/apps RENAME ${KRUSZARKA_ID}.svg)
+install(FILES ${kruszarka_icon_svg} DESTINATION ${kruszarka_icons}/scalable/apps)
 add_executable(kruszarka-rasterise tools/rasterise_icon.cpp)
 target_link_libraries(kruszarka-rasterise PRIVATE kruszarka_sdl)
 kruszarka_warnings(kruszarka-rasterise)
