@@ -1,5 +1,5 @@
-# What `cmake --install` and `cpack -G DEB` put where: the game in games/, its pictures (and the sounds, from
-# their own rule) in share/games/kruszarka/, the menu entry, icons and metainfo in the desktop's usual folders,
+# What `cmake --install` and `cpack -G DEB` put where: the game in games/, its pictures and starting progress
+# (and the sounds, from their own rule) in share/games/kruszarka/, the menu entry, icons and metainfo in the desktop's usual folders,
 # the manual page and the package's documents. The developers' tools (scenario runner, soak, bench, self-play)
 # stay in the build folder.
 set(KRUSZARKA_RELEASE_DATE 2026-12-06)
@@ -16,6 +16,7 @@ install(CODE "
   endif()")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/pictures DESTINATION ${KRUSZARKA_INSTALL_DATADIR}/assets
         FILES_MATCHING PATTERN "*.svg")
+install(FILES ${PROJECT_SOURCE_DIR}/assets/starting-progress.cfg DESTINATION ${KRUSZARKA_INSTALL_DATADIR}/assets)
 install(FILES ${kruszarka_desktop}/${KRUSZARKA_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${kruszarka_desktop}/${KRUSZARKA_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${kruszarka_docdir})

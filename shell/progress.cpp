@@ -1,6 +1,7 @@
 #include "shell/progress.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "shell/game.h"
 #include "shell/progress_file.h"
@@ -53,6 +54,15 @@ std::string LoadFailureMessage(const Game& g)
            ".bak.";
 }
 
+void SeedProgress(const std::filesystem::path& starting, const std::filesystem::path& progressFile)
+{
+    // Most starts find the player's file: no copy is written for them at all.
+    std::error_code error;
+    if (std::filesystem::symlink_status(progressFile, error).type() != std::filesystem::file_type::not_found) return;
+    const ui::FileRead file = ReadProgressFile(starting);
+    if (file.status == ui::FileRead::Status::Read) PutProgressFile(progressFile, file.bytes, Placement::New);
+}
+
 void SaveProgress(Game& g)
 {
     if (!g.progressUnreadable.empty()) {
@@ -65,7 +75,7 @@ void SaveProgress(Game& g)
         }
         g.progressUnreadable.clear();
     }
-    const std::string error = ReplaceProgressFile(g.progressFile, FormatProgress(FromGame(g)));
+    const std::string error = PutProgressFile(g.progressFile, FormatProgress(FromGame(g)), Placement::Replace);
     if (!error.empty()) g.host.messages.ShowOk(kSaveFailed + error);
 }
 

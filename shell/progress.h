@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "shell/progress_text.h"
@@ -14,6 +15,12 @@ bool LoadProgress(Game& g);
 
 // What to tell the player after LoadProgress returned false.
 std::string LoadFailureMessage(const Game& g);
+
+// Gives a folder with nothing at `progressFile` the game's starting progress, copied from `starting`, so that a
+// new player's first start reads it instead of meeting a missing file. Nothing that lies at `progressFile` is
+// ever replaced. When the starting file cannot be read or the copy cannot be made, nothing is made, and the
+// start-up then reports a missing file as it always does.
+void SeedProgress(const std::filesystem::path& starting, const std::filesystem::path& progressFile);
 
 // Writes config.cfg through a fresh temporary file renamed over it, so a failed save leaves the old file whole.
 // A failure is told to the player, and the game goes on.

@@ -45,10 +45,18 @@ std::string EnterFolder(const std::filesystem::path& folder)
     // The folder is opened without following a link and entered through that same handle, so what was
     // checked is what the game works in.
     const Descriptor handle{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-    if (!handle.valid()) return Failure(folder, errno);
+    if (!handle.valid()) {
+        const int error = errno;
+        struct stat link {};
+        if (::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            return folder.string() + ": to dowiązanie symboliczne, a nie folder";
+        return Failure(folder, error);
+    }
     struct stat status {};
     if (::fstat(handle.get(), &status) != 0) return Failure(folder, errno);
     if (status.st_uid != ::geteuid()) return folder.string() + ": należy do innego użytkownika";
+    // The player's progress is nobody else's business, whoever made the folder open to others.
+    if ((status.st_mode & 077) != 0 && ::fchmod(handle.get(), 0700) != 0) return Failure(folder, errno);
     if (::fchdir(handle.get()) != 0) return Failure(folder, errno);
     return {};
 }
