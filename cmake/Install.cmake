@@ -77,6 +77,10 @@ if(BUILD_TESTING)
   add_test(NAME installed_tree
            COMMAND ${PROJECT_SOURCE_DIR}/tests/installed_tree_test.sh ${PROJECT_BINARY_DIR} ${KRUSZARKA_ID})
   set_tests_properties(installed_tree PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  # A sanitized build is no package's.
+  if(NOT KRUSZARKA_SANITIZE)
+    add_test(NAME package COMMAND ${PROJECT_SOURCE_DIR}/tests/package_test.sh ${PROJECT_BINARY_DIR} ${KRUSZARKA_ID})
+  endif()
 endif()
 
 # cpack -G DEB: a package for Debian 12 whose dependencies dpkg-shlibdeps reads off the executable.
