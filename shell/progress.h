@@ -16,11 +16,11 @@ bool LoadProgress(Game& g);
 // What to tell the player after LoadProgress returned false.
 std::string LoadFailureMessage(const Game& g);
 
-// Gives a folder with nothing at `progressFile` the game's starting progress, copied from `starting`, so that a
-// new player's first start reads it instead of meeting a missing file. Nothing that lies at `progressFile` is
-// ever replaced. When the starting file cannot be read or the copy cannot be made, nothing is made, and the
-// start-up then reports a missing file as it always does.
-void SeedProgress(const std::filesystem::path& starting, const std::filesystem::path& progressFile);
+// Makes `folder` the working folder the progress is kept in, as ui::EnterFolder does, and returns why it
+// cannot be, or an empty text. The first start, which makes the folder, gets the game's starting progress
+// copied from `starting` (first mission open, sound and tutorial on), so that a new player meets no missing
+// file; a file that goes missing later is met as the start-up always meets a missing file.
+std::string EnterProgressFolder(const std::filesystem::path& folder, const std::filesystem::path& starting);
 
 // Writes config.cfg through a fresh temporary file renamed over it, so a failed save leaves the old file whole.
 // A failure is told to the player, and the game goes on.

@@ -79,8 +79,8 @@ missing="$(FONTCONFIG_FILE="$tmp/fonts/none.conf" "$game" --check-data 2>&1)" ||
 [ "$status" = 1 ] || fail "missing fonts did not fail the check (exit $status)"
 grep -q 'Liberation [A-Za-z ]* \(Regular\|Bold\): not installed' <<< "$missing" || fail "a missing face is not named: $missing"
 
-# The first start from a terminal in any folder, with a fresh home: the progress is seeded in the user folder
-# before the start-up reads it, so no box, and nothing is written where the game was started.
+# The first start from a terminal in any folder, with a fresh home: the progress is seeded in the user folder it
+# makes, before the start-up reads it, so no box, and nothing is written where the game was started.
 run_game() { # SECONDS PROGRAM [ARGS...]: runs the game that long; its stderr in $tmp/stderr
   local seconds="$1"
   shift
@@ -103,6 +103,12 @@ chmod 777 "$user"
 run_game 2 "$prefix/games/$program" ${exec_line#"$program"}
 [ "$(stat -c %a "$user")" = 700 ] || fail "a user folder open to others was left open"
 grep -q '^ 3 ' "$user/config.cfg" || fail "the player's progress was replaced"
+
+# A file gone missing after the first start is a missing file, as in any folder: said, and not seeded anew.
+rm "$user/config.cfg"
+run_game 2 "$game"
+grep -q 'Nie moge znalezc pliku konfiguracyjnego!' "$tmp/stderr" || fail "a file gone missing later was not missed"
+[ ! -e "$user/config.cfg" ] || fail "a file gone missing later was seeded anew"
 
 # A link at the user folder's name is refused and named.
 mv "$user" "$tmp/moved-away"

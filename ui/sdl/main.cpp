@@ -119,14 +119,13 @@ uint32_t SeedFromClock()
 }
 
 // The installed game keeps its progress in the player's own folder, so neither the menu nor a terminal's
-// folder decides where it lands. A folder without progress gets the game's starting one.
+// folder decides where it lands; its first start puts the starting progress there.
 void EnterUserFolder(const kr::sdl::Assets& assets)
 {
     const auto folder = UserFolder();
     if (!folder) throw std::runtime_error("Nie wiem, gdzie zapisać postępy: brak zmiennej HOME.");
-    if (const std::string why = kr::ui::EnterFolder(*folder); !why.empty())
+    if (const std::string why = kr::EnterProgressFolder(*folder, assets.StartingProgress()); !why.empty())
         throw std::runtime_error("Nie mogę otworzyć folderu na postępy gry: " + why);
-    kr::SeedProgress(assets.StartingProgress(), "config.cfg");
 }
 
 }  // namespace
