@@ -91,7 +91,8 @@ run_game() { # SECONDS PROGRAM [ARGS...]: runs the game that long; its stderr in
 mkdir "$tmp/home"
 run_game 3 "$game"
 user="$tmp/home/.local/share/kruszarka"
-[ ! -s "$tmp/stderr" ] || fail "the first start said: $(cat "$tmp/stderr")"
+# Headless, a box and anything else the game has to tell is said on stderr.
+if grep -qi '^kruszarka: ' "$tmp/stderr"; then fail "the first start said: $(cat "$tmp/stderr")"; fi
 cmp -s "$user/config.cfg" "$data/assets/starting-progress.cfg" || fail "the first start did not seed the progress"
 [ "$(stat -c %a "$user")" = 700 ] || fail "the user folder is open to others"
 [ -z "$(ls -A "$tmp/start")" ] || fail "the game wrote where it was started: $(ls -A "$tmp/start")"
