@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the .deb made by `cpack -G DEB` into a fresh minimal Debian 12 (debootstrap) and starts the
-# installed game there headless, as the menu starts it and from a terminal: it must find every picture, sound
-# and font, and keep its progress in the per-user folder. Needs root, debootstrap and the Debian mirror; takes
-# minutes, so CI does not run it.
+# installed game there headless, from a terminal in some folder and as the menu starts it: it must find every
+# picture, sound and font, open without a box on its first start, and keep its progress in the per-user folder.
+# Needs root, debootstrap and the Debian mirror; takes minutes, so CI does not run it.
 # Usage: scripts/test-deb-in-chroot.sh [PACKAGE.deb]     (default: the newest kruszarka_*.deb in build/)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -26,7 +26,9 @@ failures=0
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # A failed check of the installed game is reported and the other checks still run.
 flaw() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/home/player "$@"; }
+# A user's PATH on Debian, which holds /usr/games.
+in_root() { chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games:/usr/sbin:/sbin \
+  HOME=/home/player "$@"; }
 
 echo "== debootstrap bookworm (minbase) into $root"
 debootstrap --variant=minbase --cache-dir="$cache" bookworm "$root" "$mirror" > "$root.log" 2>&1 ||
@@ -44,18 +46,31 @@ in_root dpkg-query -W -f='Depends: ${Depends}\n' kruszarka
 in_root useradd --create-home player
 as_player() { in_root setpriv --reuid=player --regid=player --init-groups env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$@"; }
 
-echo "== the menu entry's command, with --check-data"
-desktop="$(ls "$root"/usr/share/applications/*.desktop)"
-exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
-# shellcheck disable=SC2086 # the entry's command is words
-as_player sh -c "cd / && $exec_line --check-data" || flaw "the installed game lacks the files named above"
-[ -d "$root/home/player/.local/share/kruszarka" ] || flaw "no per-user folder"
+echo "== kruszarka --check-data"
+as_player sh -c "cd / && kruszarka --check-data" || flaw "the installed game lacks the files named above"
+[ -f "$root/usr/share/man/man6/kruszarka.6.gz" ] || flaw "no manual page"
 
-echo "== the game itself, from the menu, for three seconds"
-status=0
-as_player sh -c "cd / && timeout 3 $exec_line" > "$root/tmp/game.out" 2>&1 || status=$?
-cat "$root/tmp/game.out"
-[ "$status" = 124 ] || flaw "the game stopped by itself (exit $status)"
-if grep -q 'cannot draw\|no sound' "$root/tmp/game.out"; then flaw "the game reported missing files"; fi
+# Runs the installed game for three seconds as the player, from FOLDER, with COMMAND; its output in game.out.
+run_game() {
+  local status=0
+  as_player sh -c "cd $1 && timeout 3 $2" > "$root/tmp/game.out" 2>&1 || status=$?
+  cat "$root/tmp/game.out"
+  [ "$status" = 124 ] || flaw "the game stopped by itself (exit $status)"
+  if grep -q 'cannot draw\|no sound\|Nie moge znalezc' "$root/tmp/game.out"; then flaw "the game reported the above"; fi
+}
+user="$root/home/player/.local/share/kruszarka"
+
+echo "== the first start, from a terminal in a folder of the player's, for three seconds"
+in_root install -d -o player -g player /home/player/anywhere
+run_game /home/player/anywhere kruszarka
+cmp -s "$user/config.cfg" "$root/usr/share/games/kruszarka/assets/starting-progress.cfg" ||
+  flaw "the first start did not put the starting progress in the user folder"
+[ -z "$(ls -A "$root/home/player/anywhere")" ] || flaw "the game wrote where it was started"
+
+echo "== the game as the menu starts it, for three seconds"
+desktop="$(ls "$root"/usr/share/applications/*.desktop)"
+run_game / "$(sed -n 's/^Exec=//p' "$desktop")"
+cmp -s "$user/config.cfg" "$root/usr/share/games/kruszarka/assets/starting-progress.cfg" ||
+  flaw "the menu's start did not keep the progress in the user folder"
 [ "$failures" = 0 ] || fail "$failures checks of the installed game failed"
-echo "== the installed game starts and finds its pictures, sounds and fonts"
+echo "== the installed game starts, finds its pictures, sounds and fonts, and keeps its progress in the user folder"

@@ -1,10 +1,12 @@
 #include "shell/progress.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "game/game.h"
 #include "game/texts.h"
 #include "shell/progress_file.h"
+#include "ui/user_folder.h"
 
 namespace kr {
 namespace {
@@ -21,6 +23,16 @@ int16_t Clamp(int16_t value, int16_t low, int16_t high) { return std::clamp(valu
 int16_t Switch(int16_t value) { return value == 1 ? int16_t{1} : int16_t{0}; }
 
 std::string FileName(const Game& g) { return g.progressFile.filename().string(); }
+
+// Copies the starting progress to a free name, never over anything that lies there. When the starting file
+// cannot be read or the copy cannot be made, nothing is made, and the start-up reports a missing file.
+void SeedProgress(const std::filesystem::path& starting, const std::filesystem::path& progressFile)
+{
+    std::error_code error;
+    if (std::filesystem::symlink_status(progressFile, error).type() != std::filesystem::file_type::not_found) return;
+    const ui::FileRead file = ReadProgressFile(starting);
+    if (file.status == ui::FileRead::Status::Read) PutProgressFile(progressFile, file.bytes, Placement::New);
+}
 
 }  // namespace
 
@@ -53,6 +65,13 @@ std::string LoadFailureMessage(const Game& g)
            ".bak.";
 }
 
+std::string EnterProgressFolder(const std::filesystem::path& folder, const std::filesystem::path& starting)
+{
+    const ui::EnteredFolder entered = ui::EnterFolder(folder);
+    if (entered.error.empty() && entered.made) SeedProgress(starting, "config.cfg");
+    return entered.error;
+}
+
 void SaveProgress(Game& g)
 {
     if (!g.progressUnreadable.empty()) {
@@ -65,7 +84,7 @@ void SaveProgress(Game& g)
         }
         g.progressUnreadable.clear();
     }
-    const std::string error = ReplaceProgressFile(g.progressFile, FormatProgress(FromGame(g)));
+    const std::string error = PutProgressFile(g.progressFile, FormatProgress(FromGame(g)), Placement::Replace);
     if (!error.empty()) g.host.messages.ShowOk(kSaveFailed + error);
 }
 

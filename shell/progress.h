@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "shell/progress_text.h"
@@ -14,6 +15,12 @@ bool LoadProgress(Game& g);
 
 // What to tell the player after LoadProgress returned false.
 std::string LoadFailureMessage(const Game& g);
+
+// Makes `folder` the working folder the progress is kept in, as ui::EnterFolder does, and returns why it
+// cannot be, or an empty text. The first start, which makes the folder, gets the game's starting progress
+// copied from `starting` (first mission open, sound and tutorial on), so that a new player meets no missing
+// file; a file that goes missing later is met as the start-up always meets a missing file.
+std::string EnterProgressFolder(const std::filesystem::path& folder, const std::filesystem::path& starting);
 
 // Writes config.cfg through a fresh temporary file renamed over it, so a failed save leaves the old file whole.
 // A failure is told to the player, and the game goes on.

@@ -49,7 +49,7 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 
 ui::FileRead ReadProgressFile(const std::filesystem::path& file) { return ui::ReadRegularFile(file, kProgressFileLimit); }
 
-std::string ReplaceProgressFile(const std::filesystem::path& file, const std::string& text)
+std::string PutProgressFile(const std::filesystem::path& file, const std::string& text, Placement placement)
 {
     std::filesystem::path temporary;
     int fd = -1;
@@ -66,7 +66,10 @@ std::string ReplaceProgressFile(const std::filesystem::path& file, const std::st
     if (error == 0 && ::fsync(out.get()) != 0) error = errno;
     const int closeError = out.Close();
     if (error == 0) error = closeError;
-    if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
+    if (error == 0) {
+        if (placement == Placement::Replace) error = ::rename(temporary.c_str(), file.c_str()) == 0 ? 0 : errno;
+        else error = RenameNoReplace(temporary, file);
+    }
     if (error != 0) {
         ::unlink(temporary.c_str());
         return Reason(error);

@@ -34,23 +34,34 @@ std::optional<std::filesystem::path> UserFolder(const char* xdgDataHome, const c
     return std::nullopt;
 }
 
-std::string EnterFolder(const std::filesystem::path& folder)
+EnteredFolder EnterFolder(const std::filesystem::path& folder)
 {
-    std::filesystem::path made;
+    EnteredFolder entered;
+    std::filesystem::path path;
     for (const std::filesystem::path& part : folder.lexically_normal()) {
-        made /= part;
-        if (part.empty() || made == made.root_path()) continue;
-        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return Failure(made, errno);
+        path /= part;
+        if (part.empty() || path == path.root_path()) continue;
+        if (::mkdir(path.c_str(), 0700) == 0) entered.made = true;
+        else if (errno == EEXIST) entered.made = false;
+        else return {Failure(path, errno)};
     }
     // The folder is opened without following a link and entered through that same handle, so what was
     // checked is what the game works in.
     const Descriptor handle{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-    if (!handle.valid()) return Failure(folder, errno);
+    if (!handle.valid()) {
+        const int error = errno;
+        struct stat link {};
+        if (::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            return {folder.string() + ": to dowiązanie symboliczne, a nie folder"};
+        return {Failure(folder, error)};
+    }
     struct stat status {};
-    if (::fstat(handle.get(), &status) != 0) return Failure(folder, errno);
-    if (status.st_uid != ::geteuid()) return folder.string() + ": należy do innego użytkownika";
-    if (::fchdir(handle.get()) != 0) return Failure(folder, errno);
-    return {};
+    if (::fstat(handle.get(), &status) != 0) return {Failure(folder, errno)};
+    if (status.st_uid != ::geteuid()) return {folder.string() + ": należy do innego użytkownika"};
+    // The player's progress is nobody else's business, whoever made the folder open to others.
+    if ((status.st_mode & 077) != 0 && ::fchmod(handle.get(), 0700) != 0) return {Failure(folder, errno)};
+    if (::fchdir(handle.get()) != 0) return {Failure(folder, errno)};
+    return entered;
 }
 
 }  // namespace kr::ui

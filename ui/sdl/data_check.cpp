@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/texts.h"
+#include "shell/progress_file.h"
+#include "shell/progress_text.h"
 #include "ui/picture.h"
 #include "ui/sdl/fonts.h"
 #include "ui/sdl/pictures.h"
@@ -52,12 +54,23 @@ int MissingFonts(int scale, std::ostream& report)
     return missing;
 }
 
+// A broken starting progress would greet a new player with the missing-file box.
+int MissingStartingProgress(const Assets& assets, std::ostream& report)
+{
+    const ui::FileRead file = ReadProgressFile(assets.StartingProgress());
+    Progress progress;
+    if (file.status == ui::FileRead::Status::Read && ParseProgress(file.bytes, progress) == 8) return 0;
+    report << "missing starting progress: assets/starting-progress.cfg" << (file.reason.empty() ? "" : ": " + file.reason)
+           << '\n';
+    return 1;
+}
+
 }  // namespace
 
 bool CheckGameData(const Assets& assets, int scale, std::ostream& report)
 {
     const int missing = MissingPictures(assets, scale, report) + MissingSounds(assets, report) +
-                        MissingFonts(scale, report);
+                        MissingFonts(scale, report) + MissingStartingProgress(assets, report);
     return missing == 0;
 }
 

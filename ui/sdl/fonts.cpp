@@ -4,26 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/sdl/font_files.h"
 #include "ui/sdl/regular_file.h"
 
 namespace kr::sdl {
-namespace {
-
-const char* FileOf(ui::Face face, bool bold)
-{
-    // Liberation has the metrics of the faces the game was laid out in. The bold file, not
-    // TTF_STYLE_BOLD: synthetic bold is wider and blurs at 1x.
-    if (face == ui::Face::Mono)
-        return bold ? "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf"
-                    : "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf";
-    if (face == ui::Face::Narrow)
-        return bold ? "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf"
-                    : "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf";
-    return bold ? "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"
-                : "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
-}
-
-}  // namespace
 
 Fonts::Fonts(int scale) : scale_(scale) {}
 
@@ -40,10 +24,12 @@ TTF_Font* Fonts::Get(const ui::Font& font)
     const auto key = std::make_tuple(font.face, font.bold, pixels);
     const auto found = open_.find(key);
     if (found != open_.end()) return found->second.get();
-    const char* file = FileOf(font.face, font.bold);
+    const FaceName face = GameFace(font.face, font.bold);
+    const std::filesystem::path file = FindFontFile(face);
+    if (file.empty()) throw std::runtime_error("Fonts::Get: " + face.Text() + ": not installed (fonts-liberation)");
     SDL_RWops* const stream = OpenRegularFile(file);
     FontPtr opened{stream ? TTF_OpenFontDPIRW(stream, 1, pixels, 72, 72) : nullptr};
-    if (!opened) throw std::runtime_error(std::string("Fonts::Get: ") + file + ": " + TTF_GetError());
+    if (!opened) throw std::runtime_error("Fonts::Get: " + face.Text() + ": " + file.string() + ": " + TTF_GetError());
     return open_.emplace(key, std::move(opened)).first->second.get();
 }
 

@@ -2,17 +2,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "game/game.h"
+#include "shell/progress.h"
 #include "shell/startup.h"
 #include "tools/record.h"
 #include "tools/record_file.h"
 #include "ui/sdl/assets.h"
+#include "ui/sdl/command_line.h"
 #include "ui/sdl/data_check.h"
 #include "ui/sdl/display.h"
 #include "ui/sdl/game_window.h"
@@ -23,11 +25,10 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kruszarka [--user-folder] [--check-data] [--record FILE]\n"
-    "  --user-folder  keep progress in $XDG_DATA_HOME/kruszarka (~/.local/share/kruszarka), not here\n"
-    "  --check-data   load every picture, sound and font, name what is missing, and exit\n"
-    "  --record FILE  write the seed and every input to FILE, a script kruszarka-script replays\n";
+std::optional<std::filesystem::path> UserFolder()
+{
+    return kr::ui::UserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
 
 uint32_t SeedFromClock()
 {
@@ -35,13 +36,13 @@ uint32_t SeedFromClock()
     return static_cast<uint32_t>(static_cast<uint64_t>(ticks) ^ (static_cast<uint64_t>(ticks) >> 32));
 }
 
-// The desktop menu starts the game in the user's own folder, so its progress does not land wherever the
-// menu happened to start it.
-void EnterUserFolder()
+// The installed game keeps its progress in the player's own folder, so neither the menu nor a terminal's
+// folder decides where it lands; its first start puts the starting progress there.
+void EnterUserFolder(const kr::sdl::Assets& assets)
 {
-    const auto folder = kr::ui::UserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const auto folder = UserFolder();
     if (!folder) throw std::runtime_error("Nie wiem, gdzie zapisać postępy: brak zmiennej HOME.");
-    if (const std::string why = kr::ui::EnterFolder(*folder); !why.empty())
+    if (const std::string why = kr::EnterProgressFolder(*folder, assets.StartingProgress()); !why.empty())
         throw std::runtime_error("Nie mogę otworzyć folderu na postępy gry: " + why);
 }
 
@@ -50,25 +51,27 @@ void EnterUserFolder()
 int main(int argc, char** argv)
 {
     using namespace kr;
-    bool userFolder = false;
-    bool checkData = false;
+    const std::optional<sdl::CommandLine> options = sdl::ReadCommandLine(argc, argv);
+    if (!options) {
+        std::cerr << "Try 'kruszarka --help'.\n";
+        return 2;
+    }
+    const sdl::Assets assets = sdl::Assets::BesideExecutable();
+    if (options->help) {
+        sdl::ShowHelp(std::cout, assets.Installed(), UserFolder());
+        return 0;
+    }
+    if (options->version) {
+        sdl::ShowVersion(std::cout);
+        return 0;
+    }
     std::optional<record::Recorder::Sink> recording;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "--user-folder") {
-            userFolder = true;
-        } else if (option == "--check-data") {
-            checkData = true;
-        } else if (option == "--record" && i + 1 < argc && !recording) {
-            // Opened before anything else, relative to the folder the game was started from.
-            std::string error;
-            recording = record::RecordingFile(argv[++i], error);
-            if (!recording) {
-                std::cerr << "kruszarka: cannot record: " << error << '\n';
-                return 2;
-            }
-        } else {
-            std::cerr << kUsage;
+    if (options->record) {
+        // Made before anything else, relative to the folder the game was started from.
+        std::string error;
+        recording = record::RecordingFile(*options->record, error);
+        if (!recording) {
+            std::cerr << "kruszarka: cannot record: " << error << '\n';
             return 2;
         }
     }
@@ -80,21 +83,22 @@ int main(int argc, char** argv)
             std::cerr << "Kruszarka: nie znaleziono ekranu (ustaw DISPLAY) / no display found (set DISPLAY)\n";
             return 1;
         }
-        const sdl::Assets assets = sdl::Assets::BesideExecutable();
         sdl::MixerSound sound(assets, sdl::GameWindow::RealClock());
         sdl::SdlMessageBoxes messages;
         record::AnswerLog answers(messages);
         Game game{Host{recording ? static_cast<ui::MessageBoxes&>(answers) : messages, sound}};
         sdl::GameWindow gameWindow(game, assets, sdl::ChooseScale());
+        // Offscreen nobody could answer a box: it is told on stderr and takes its default button.
+        sdl::GameWindow* const boxes = sdl::DrawsOffscreen() ? nullptr : &gameWindow;
         // From here on an error is told in the window too, unless the data is only being checked.
         try {
             // After the window is made, so that a folder the game cannot use is told in it.
-            if (userFolder) EnterUserFolder();
-            if (checkData) {
+            if (!options->checkData && (options->userFolder || assets.Installed())) EnterUserFolder(assets);
+            if (options->checkData) {
                 gameWindow.Redraw();
                 return sdl::CheckGameData(assets, gameWindow.Scale(), std::cout) ? 0 : 1;
             }
-            messages.SetWindow(&gameWindow);
+            messages.SetWindow(boxes);
             const uint32_t seed = SeedFromClock();
             StartUp(game, seed);
             std::optional<record::Recorder> recorder;
@@ -112,7 +116,7 @@ int main(int argc, char** argv)
             return 0;
         } catch (const std::exception& error) {
             // A bug in the game or a folder it cannot use: say so once, and stop.
-            sdl::ShowFatalError(error.what(), checkData ? nullptr : &gameWindow);
+            sdl::ShowFatalError(error.what(), options->checkData ? nullptr : boxes);
             return 1;
         }
     } catch (const std::exception& error) {

@@ -8,10 +8,10 @@ namespace kr::sdl {
 
 void SdlMessageBoxes::ShowOk(const std::string& text)
 {
-    if (!window_) {
-        std::cerr << kTitle << ": " << text << '\n';
-        return;
-    }
+    // What a box tells (a missing progress file, a failed save) also goes to stderr, where a terminal or a
+    // desktop's log keeps it after the box is gone.
+    std::cerr << kTitle << ": " << text << '\n';
+    if (!window_) return;
     Dialog box(kTitle, text, {"OK"});
     window_->Ask(box);
 }

@@ -7,8 +7,8 @@ namespace kr::sdl {
 
 class GameWindow;
 
-// The game's modal boxes, drawn by the game window over the game. Before there is a window the text goes to
-// stderr and the default button answers.
+// The game's modal boxes, drawn by the game window over the game. What an OK box tells is also written to
+// stderr; before there is a window only that, and the default button answers.
 class SdlMessageBoxes final : public ui::MessageBoxes {
 public:
     static constexpr const char* kTitle = "Kruszarka";

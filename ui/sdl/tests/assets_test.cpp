@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
-
 #include "ui/sdl/assets.h"
 
 namespace kr::sdl {
@@ -11,25 +9,24 @@ namespace {
 
 using Path = std::filesystem::path;
 
-// The build folder's files win over an install's; the install fills in what the build folder lacks; a
-// folder under a file's name does not count as the file.
-TEST(Assets, TakesEachFileFromTheFirstFolderHoldingIt)
+// A build folder holds the pictures beside the game; an installed game finds them from its games/ folder, and
+// knows itself installed by that, so nothing lying beside it or in the folder it was started from decides.
+TEST(Assets, AGameBesideItsPicturesIsABuildAnyOtherFindsItsInstall)
 {
     const Path root = std::filesystem::temp_directory_path() / ("kruszarka-assets-" + std::to_string(::getpid()));
-    const Path build = root / "build";
-    const Path data = root / "share" / "kruszarka";
-    for (const Path& file : {build / "assets/pictures/hero.svg", data / "assets/pictures/hero.svg",
-                             data / "assets/pictures/icon.svg", data / "dzwieki/bum.wav"}) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << "x";
-    }
-    std::filesystem::create_directories(build / "dzwieki" / "bum.wav");
-    const Assets assets({build, data});
+    std::filesystem::create_directories(root / "build/assets/pictures");
+    std::filesystem::create_directories(root / "games");
+    std::filesystem::create_directories(root / "lone/assets");
 
-    EXPECT_EQ(assets.Picture("hero"), build / "assets/pictures/hero.svg");
-    EXPECT_EQ(assets.Picture("icon"), data / "assets/pictures/icon.svg");
-    EXPECT_EQ(assets.Resolve("dzwieki/bum.wav"), data / "dzwieki/bum.wav");
-    EXPECT_EQ(assets.Resolve("dzwieki/start.wav"), build / "dzwieki/start.wav") << "a report names the first place";
+    const Assets build = Assets::ForExecutableIn(root / "build");
+    EXPECT_FALSE(build.Installed());
+    EXPECT_EQ(build.Picture("hero"), root / "build/assets/pictures/hero.svg");
+    EXPECT_EQ(build.Resolve("dzwieki/bum.wav"), root / "build/dzwieki/bum.wav");
+
+    const Assets installed = Assets::ForExecutableIn(root / "games");
+    EXPECT_TRUE(installed.Installed());
+    EXPECT_EQ(installed.StartingProgress(), root / "share/games/kruszarka/assets/starting-progress.cfg");
+    EXPECT_TRUE(Assets::ForExecutableIn(root / "lone").Installed()) << "a folder of assets without pictures";
     std::filesystem::remove_all(root);
 }
 
