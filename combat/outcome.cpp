@@ -36,6 +36,7 @@ void StartFailure(Game& g)
     if (FailureRunning(g)) return;
     g.screen.MissionFailedLabel->visible = true;
     StartCountdown(g.timers[kFailureTimer], kBlinks);
+    ShowBoardPointer(g);
     if (g.SoundOn == 1) PlayDefeat(g);
     g.timers[kBombClock].SetEnabled(false);
 }
@@ -72,6 +73,7 @@ void ShowMissionComplete(Game& g, const int16_t& mission)
 {
     g.screen.MenuLayer->visible = true;
     g.screen.MissionCompleteScreen->visible = true;
+    ShowBoardPointer(g);
     if (g.SoundOn == 1) PlayMissionDone(g);
     g.screen.MissionCompleteButton->tag = std::to_string(mission);
 }
