@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "ui/sdl/handles.h"
 #include "ui/sdl/message_boxes.h"
 #include "ui/sdl/mixer_sound.h"
+#include "ui/folder_lock.h"
 #include "ui/user_folder.h"
 
 namespace {
@@ -45,6 +47,15 @@ void EnterUserFolder()
         throw std::runtime_error("Nie mogę otworzyć folderu na postępy gry: " + why);
 }
 
+// A second copy on the same progress folder ends here, before it reads or writes anything there.
+kr::ui::FolderLock LockProgressFolder()
+{
+    kr::ui::FolderLock lock(".");
+    if (lock.state() == kr::ui::FolderLock::State::InUse) throw std::runtime_error(lock.reason());
+    if (lock.state() == kr::ui::FolderLock::State::Unavailable) std::cerr << "Kruszarka: " << lock.reason() << '\n';
+    return lock;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -52,21 +63,16 @@ int main(int argc, char** argv)
     using namespace kr;
     bool userFolder = false;
     bool checkData = false;
-    std::optional<record::Recorder::Sink> recording;
+    std::optional<std::filesystem::path> recordTo;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--user-folder") {
             userFolder = true;
         } else if (option == "--check-data") {
             checkData = true;
-        } else if (option == "--record" && i + 1 < argc && !recording) {
-            // Opened before anything else, relative to the folder the game was started from.
-            std::string error;
-            recording = record::RecordingFile(argv[++i], error);
-            if (!recording) {
-                std::cerr << "kruszarka: cannot record: " << error << '\n';
-                return 2;
-            }
+        } else if (option == "--record" && i + 1 < argc && !recordTo) {
+            // Relative to the folder the game was started from; created once the progress folder is ours.
+            recordTo = std::filesystem::absolute(argv[++i]);
         } else {
             std::cerr << kUsage;
             return 2;
@@ -75,6 +81,17 @@ int main(int argc, char** argv)
     SDL_SetMainReady();
     try {
         if (userFolder) EnterUserFolder();
+        std::optional<ui::FolderLock> lock;
+        if (!checkData) lock.emplace(LockProgressFolder());
+        std::optional<record::Recorder::Sink> recording;
+        if (recordTo) {
+            std::string error;
+            recording = record::RecordingFile(*recordTo, error);
+            if (!recording) {
+                std::cerr << "kruszarka: cannot record: " << error << '\n';
+                return 2;
+            }
+        }
         const sdl::Subsystem video(SDL_INIT_VIDEO);
         if (!sdl::HasDisplay()) {
             // No window can show this.
