@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/sound.h"
 #include "game/timer_numbers.h"
+#include "hero/targeting.h"
 
 namespace kr {
 
@@ -14,6 +15,7 @@ void StartFailure(Game& g)
     if (FailureRunning(g)) return;
     g.screen.MissionFailedLabel->visible = true;
     StartCountdown(g.timers[kFailureTimer], kBlinkSteps);
+    ShowBoardPointer(g);
     PlayDefeat(g);
     g.timers[kBombClock].SetEnabled(false);
 }

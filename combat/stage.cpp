@@ -8,6 +8,7 @@
 #include "game/sound.h"
 #include "game/timer_numbers.h"
 #include "hero/panel.h"
+#include "hero/targeting.h"
 
 namespace kr {
 namespace {
@@ -109,6 +110,7 @@ void ShowMissionComplete(Game& g, const int16_t& mission)
 {
     g.screen.MenuLayer->visible = true;
     g.screen.MissionCompleteScreen->visible = true;
+    ShowBoardPointer(g);
     PlayMissionDone(g);
     g.screen.MissionCompleteButton->tag = std::to_string(mission);
 }

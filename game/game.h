@@ -33,8 +33,10 @@ public:
     Random random;
     Host host;
     std::filesystem::path progressFile;
-    // Why config.cfg could not be read at start-up; while set, the next save first moves that file aside.
+    // Why config.cfg could not be read at start-up, for the message that says so.
     std::string progressUnreadable;
+    // config.cfg holds what the game could not read or understand: the next save first moves it aside.
+    bool progressSetAside = false;
     // Set by "Wyjście": the host ends the program at once.
     bool quitRequested = false;
 

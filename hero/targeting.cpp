@@ -8,7 +8,13 @@ namespace kr {
 void ShowBoardPointer(Game& g)
 {
     ui::Timer& blink = g.timers[kTargetBlinkTimer];
-    if (g.GrenadePending) {
+    // A lost mission or a screen over the board takes no target: what is armed waits, unseen, until the next
+    // mission start clears it.
+    const bool aiming = !g.timers[kFailureTimer].Enabled() && !g.screen.MenuLayer->visible;
+    if (!aiming) {
+        blink.SetEnabled(false);
+        g.form.pointer = ui::CursorPicture(ui::NormalCursor);
+    } else if (g.GrenadePending) {
         blink.SetEnabled(false);
         g.form.pointer = ui::CursorPicture(ui::GrenadeCursor);
     } else if (g.BlastPending || g.TeleportPending) {

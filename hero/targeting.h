@@ -5,7 +5,8 @@ namespace kr {
 class Game;
 
 // Shows the pointer of what the next board press will do: the grenade, the blinking target of "Wybuch" or
-// "Teleport", or the ordinary pointer.
+// "Teleport", or the ordinary pointer; always the ordinary one while the mission is lost or a screen covers
+// the board.
 void ShowBoardPointer(Game& g);
 
 // Forgets every armed targeting skill and shows the ordinary pointer.

@@ -44,6 +44,10 @@ bool LoadProgress(Game& g)
     if (file.status == ui::FileRead::Status::Read) read = ParseProgress(file.bytes, p);
     if (file.status == ui::FileRead::Status::Unreadable) g.progressUnreadable = file.reason;
     const bool complete = read == 8;
+    // A file the game cannot use may still be the player's: it is kept, not written over. An empty one holds
+    // nothing to keep.
+    g.progressSetAside = file.status != ui::FileRead::Status::Missing && !complete &&
+                         !(file.status == ui::FileRead::Status::Read && file.bytes.empty());
     if (!complete) p.UnlockedMissions = 1;
     // Hand-edited files may hold anything: keep values where no later rule can overflow or lock up.
     g.UnlockedMissions = Clamp(p.UnlockedMissions, 1, 11);
@@ -74,14 +78,14 @@ std::string EnterProgressFolder(const std::filesystem::path& folder, const std::
 
 void SaveProgress(Game& g)
 {
-    if (!g.progressUnreadable.empty()) {
-        // What could not be read may still be the player's: set it aside rather than write over it.
+    if (g.progressSetAside) {
         const MovedAside moved = MoveAside(g.progressFile);
         if (!moved.error.empty()) {
             g.host.messages.ShowOk(kSaveFailed + "nie można przenieść nieczytelnego pliku " + FileName(g) + " na bok (" +
                                    moved.error + ")");
             return;
         }
+        g.progressSetAside = false;
         g.progressUnreadable.clear();
     }
     const std::string error = PutProgressFile(g.progressFile, FormatProgress(FromGame(g)), Placement::Replace);

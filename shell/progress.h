@@ -10,7 +10,8 @@ class Game;
 
 // Reads config.cfg into the game's variables; false when the file is missing, unreadable or incomplete, in
 // which case the values read keep what was read and UnlockedMissions becomes 1. Values are kept in the
-// ranges later rules can handle. A file that exists but cannot be read is kept: the next save moves it aside.
+// ranges later rules can handle. A file that exists but cannot be read or understood is kept: the next save
+// moves it aside.
 bool LoadProgress(Game& g);
 
 // What to tell the player after LoadProgress returned false.

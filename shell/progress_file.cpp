@@ -1,12 +1,16 @@
 #include "shell/progress_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 #include <system_error>
 
 namespace kr {
@@ -14,23 +18,35 @@ namespace {
 
 std::string Reason(int error) { return std::system_category().message(error); }
 
+constexpr std::string_view kTemporaryInfix = ".tmp-";
 
-// A name no one has used: a planted file or link at a guessable name can neither be followed nor block saving.
-std::filesystem::path FreshTemporaryName(const std::filesystem::path& file)
+bool AllOf(std::string_view text, bool (*wanted)(char))
 {
-    static unsigned counter = 0;
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path name = file;
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-            std::to_string(static_cast<unsigned long long>(now) % 1000000007ULL);
-    return name;
+    return !text.empty() && std::all_of(text.begin(), text.end(), wanted);
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetterOrDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A save's temporary name: "config.cfg.tmp-" and mkostemp's six letters and digits, or, as earlier versions
+// made them, three numbers joined by '-'.
+bool IsTemporaryName(std::string_view name, std::string_view file)
+{
+    if (!name.starts_with(file) || !name.substr(file.size()).starts_with(kTemporaryInfix)) return false;
+    const std::string_view rest = name.substr(file.size() + kTemporaryInfix.size());
+    if (rest.size() == 6 && AllOf(rest, IsLetterOrDigit)) return true;
+    return AllOf(rest, [](char c) { return IsDigit(c) || c == '-'; }) && std::count(rest.begin(), rest.end(), '-') == 2 &&
+           rest.front() != '-' && rest.back() != '-' && rest.find("--") == std::string_view::npos;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : ".";
 }
 
 // Makes the rename itself durable; a folder that cannot be synced still holds the renamed file.
 void SyncFolder(const std::filesystem::path& file)
 {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const ui::Descriptor fd{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    const ui::Descriptor fd{::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
@@ -51,16 +67,12 @@ ui::FileRead ReadProgressFile(const std::filesystem::path& file) { return ui::Re
 
 std::string PutProgressFile(const std::filesystem::path& file, const std::string& text, Placement placement)
 {
-    std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = FreshTemporaryName(file);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) return Reason(errno);
-    }
-    if (fd < 0) return Reason(EEXIST);
+    // A fresh name no one can guess, created exclusively: a file, link or FIFO planted beside the progress file
+    // is never followed, opened or waited on, and cannot block saving.
+    std::string temporary = file.string() + std::string(kTemporaryInfix) + "XXXXXX";
+    ui::Descriptor out{::mkostemp(temporary.data(), O_CLOEXEC)};
+    if (!out.valid()) return Reason(errno);
 
-    ui::Descriptor out{fd};
     int error = ui::WriteAll(out.get(), text);
     // On the disk before the rename, so a power cut can never expose an empty or partial file.
     if (error == 0 && ::fsync(out.get()) != 0) error = errno;
@@ -76,6 +88,25 @@ std::string PutProgressFile(const std::filesystem::path& file, const std::string
     }
     SyncFolder(file);
     return {};
+}
+
+void RemoveLeftoverSaves(const std::filesystem::path& file)
+{
+    const int fd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(fd), ::closedir);
+    if (!listing) {
+        ::close(fd);
+        return;
+    }
+    const std::string name = file.filename().string();
+    while (const dirent* entry = ::readdir(listing.get())) {
+        if (!IsTemporaryName(entry->d_name, name)) continue;
+        // Looked at without following a link: a link or anything else named like ours is left alone.
+        struct stat status {};
+        if (::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) ::unlinkat(fd, entry->d_name, 0);
+    }
 }
 
 MovedAside MoveAside(const std::filesystem::path& file)

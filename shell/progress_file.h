@@ -22,6 +22,11 @@ enum class Placement {
 // Returns the system's reason on failure, an empty string on success; `file` is untouched on failure.
 std::string PutProgressFile(const std::filesystem::path& file, const std::string& text, Placement placement);
 
+// Removes the temporary files saves killed midway left beside `file`: only regular files of ours, under
+// exactly the names a save gives them; a link is never followed. Only while this copy holds the folder's lock,
+// so no save of another copy is midway.
+void RemoveLeftoverSaves(const std::filesystem::path& file);
+
 struct MovedAside {
     std::filesystem::path to;  // empty when nothing lay at the name
     std::string error;         // empty on success

@@ -35,6 +35,9 @@ std::optional<int16_t> ParseField(std::string_view text)
 
 int ParseProgress(std::string_view text, Progress& into)
 {
+    // Some editors put a byte-order mark before UTF-8 text; it says nothing about the numbers.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     size_t at = 0;
     int read = 0;
     for (int16_t* field : Fields(into)) {

@@ -17,8 +17,9 @@ struct Progress {
     int16_t TutorialOn = 0;
 };
 
-// Reads numeric fields in file order into `into`; returns how many were read before the text ended
-// or a field failed to convert (8 when all were read). Any bytes at all are safe to hand in.
+// Reads numeric fields in file order into `into`, after a UTF-8 byte-order mark if there is one; returns how
+// many were read before the text ended or a field failed to convert (8 when all were read). Any bytes at all
+// are safe to hand in.
 int ParseProgress(std::string_view text, Progress& into);
 
 // The file's text: per line a sign position, the digits, one space, CR LF.

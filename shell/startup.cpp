@@ -8,6 +8,7 @@
 #include "hero/skills.h"
 #include "shell/events.h"
 #include "shell/progress.h"
+#include "shell/progress_file.h"
 #include "shell/tutorial.h"
 
 namespace kr {
@@ -25,6 +26,7 @@ void StartUp(Game& g, uint32_t seed)
     OpenSoundChannels(g);
     FillSkillCost(g);
 
+    RemoveLeftoverSaves(g.progressFile);
     if (!LoadProgress(g)) g.host.messages.ShowOk(LoadFailureMessage(g));
 
     g.screen.MainMenuScreen->left = 2280;

@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "shell/progress.h"
 #include "tests/session.h"
+#include "ui/folder_lock.h"
 
 namespace kr {
 namespace {
@@ -142,6 +144,90 @@ TEST(HostileProgressFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
     ToggleSoundAndSave(s);
     EXPECT_EQ(s.TakeOutput(), "") << "temporary files left by killed saves do not block saving";
     EXPECT_EQ(ReadFile(file), kSavedWithSoundOff);
+}
+
+TEST(HostileProgressFile, TheStartUpRemovesTheTemporaryFilesOfKilledSavesAndNothingElse)
+{
+    const std::vector<std::string> leftovers = {"config.cfg.tmp-Ab3xZ9", "config.cfg.tmp-000000",
+                                                "config.cfg.tmp-4242-17-993"};
+    const std::vector<std::string> others = {"config.cfg.tmp-Ab3xZ",  "config.cfg.tmp-Ab3xZ9a", "config.cfg.tmp-Ab.xZ9",
+                                             "config.cfg.tmp-1-2",    "config.cfg.tmp-1--2",   "config.cfg.tmp-1-2-",
+                                             "config.cfg.tmp-1-2-3-4", "config.cfg.tmp-",
+                                             "config.cfg.tmpAb3xZ9", "other.cfg.tmp-Ab3xZ9",   "config.cfg.bak"};
+    bool foreign = false;
+    Session s(3, [&](const TempFolder& f) {
+        WriteFile(f.File("config.cfg"), kSaved);
+        for (const std::string& name : leftovers) WriteFile(f.path() / name, "half a save");
+        for (const std::string& name : others) WriteFile(f.path() / name, "the player's");
+        WriteFile(f.File("victim.txt"), "the player's other file");
+        fs::create_symlink("victim.txt", f.File("config.cfg.tmp-L1nk00"));
+        fs::create_directory(f.File("config.cfg.tmp-D1r000"));
+        MakeFifo(f.File("config.cfg.tmp-F1f000"));
+        // Another user's file, where the tests may give one away.
+        WriteFile(f.File("config.cfg.tmp-0ther0"), "someone else's");
+        foreign = ::chown(f.File("config.cfg.tmp-0ther0").c_str(), 4321, 4321) == 0;
+    });
+    EXPECT_EQ(s.TakeOutput(), "");
+    EXPECT_EQ(s.game.UnlockedMissions, 5);
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(s.folder().path() / name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(s.folder().path() / name)) << name;
+    EXPECT_TRUE(fs::is_symlink(s.folder().File("config.cfg.tmp-L1nk00"))) << "a link is not ours to remove";
+    EXPECT_EQ(ReadFile(s.folder().File("victim.txt")), "the player's other file");
+    EXPECT_TRUE(fs::is_directory(s.folder().File("config.cfg.tmp-D1r000")));
+    EXPECT_TRUE(fs::is_fifo(s.folder().File("config.cfg.tmp-F1f000")));
+    EXPECT_TRUE(!foreign || fs::exists(s.folder().File("config.cfg.tmp-0ther0"))) << "another user's is left";
+
+    // A save leaves nothing behind.
+    const auto temporaries = [&] {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(s.folder().path()))
+            if (entry.path().filename().string().starts_with("config.cfg.tmp")) names.insert(entry.path().filename());
+        return names;
+    };
+    const std::set<std::string> kept = temporaries();
+    ToggleSoundAndSave(s);
+    EXPECT_EQ(temporaries(), kept);
+    EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), kSavedWithSoundOff);
+}
+
+// One copy of the game (or of the scenario runner) per progress folder: a second one is told so before it
+// reads or writes anything there, however the first one ends.
+TEST(HostileProgressFile, ASecondCopyIsKeptOffTheFolderUntilTheFirstEndsEvenByAKill)
+{
+    TempFolder folder, elsewhere;
+    {
+        const ui::FolderLock first(folder.path());
+        ASSERT_EQ(first.state(), ui::FolderLock::State::Held) << first.reason();
+        const ui::FolderLock second(folder.path());
+        EXPECT_EQ(second.state(), ui::FolderLock::State::InUse);
+        EXPECT_EQ(second.reason(), "W folderze " + folder.path().string() +
+                                       " działa już inna kopia gry.\nZamknij ją: dwie kopie zapisywałyby swoje "
+                                       "postępy jedna na drugiej.");
+        EXPECT_EQ(ui::FolderLock(elsewhere.path()).state(), ui::FolderLock::State::Held) << "another folder is free";
+    }
+    EXPECT_EQ(ui::FolderLock(folder.path()).state(), ui::FolderLock::State::Held) << "let go with the copy";
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const ui::FolderLock lock(folder.path());
+        const char held = lock.state() == ui::FolderLock::State::Held ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    EXPECT_EQ(ui::FolderLock(folder.path()).state(), ui::FolderLock::State::InUse) << "another process holds it";
+    ::kill(holder, SIGKILL);
+    ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(ui::FolderLock(folder.path()).state(), ui::FolderLock::State::Held) << "the kernel let go at the kill";
+    EXPECT_EQ(ui::FolderLock(folder.path() / "missing").state(), ui::FolderLock::State::Unavailable);
 }
 
 }  // namespace

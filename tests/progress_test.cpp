@@ -45,6 +45,13 @@ TEST(ProgressFile, ReadsFieldsSeparatedBySpacesCommasAndLineEnds)
     EXPECT_EQ(r.Strength, 7);
     for (const char* field : {"+-7", "-+7", "++7", "--7", "+", "-", "7-", "0x7", "-99999999999999999999"})
         EXPECT_EQ(ParseProgress(field, r), 0) << "a sign is one character followed by digits: " << field;
+
+    // A UTF-8 byte-order mark before the first number is skipped; anywhere else, or UTF-16's, ends the read.
+    Progress marked;
+    EXPECT_EQ(ParseProgress("\xEF\xBB\xBF" "6\r\n1\r\n2\r\n0\r\n1\r\n0\r\n2\r\n1\r\n", marked), 8);
+    EXPECT_EQ(marked.UnlockedMissions, 6);
+    EXPECT_EQ(ParseProgress("6\r\n\xEF\xBB\xBF" "1\r\n", marked), 1);
+    EXPECT_EQ(ParseProgress("\xFF\xFE" "6\0\r\0\n\0", marked), 0);
 }
 
 TEST(ProgressFile, MissingFileReportsOnceAndLeavesANewPlayer)
@@ -71,6 +78,30 @@ TEST(ProgressFile, PartialAndOddFilesAreReadAsFarAsTheyGoThenKeptInRange)
     EXPECT_EQ(partial.game.Strength, 2);
     EXPECT_EQ(partial.game.Intelligence, 0);
 
+    // What the game cannot understand may still be the player's: the next save first moves it aside, as it
+    // does a file it cannot read, and only the first save does.
+    const std::string sevenLines = " 5 \r\n 1 \r\n 2 \r\n 0 \r\n 1 \r\n 0 \r\n 1 \r\n";
+    for (const std::string& text : {sevenLines, sevenLines + "+-7 \r\n", sevenLines + " 65536 \r\n",
+                                     "\xFF\xFE" + sevenLines, std::string(" \r\n")}) {
+        Session s(3, text);
+        EXPECT_EQ(s.TakeOutput(), "message: Nie moge znalezc pliku konfiguracyjnego!\n");
+        EXPECT_FALSE(std::filesystem::exists(s.folder().File("config.cfg.bak"))) << "kept until the next save";
+        s.Click("\"Opcje\"");
+        s.Click("\"Powrót\"");
+        EXPECT_EQ(s.TakeOutput(), "");
+        EXPECT_EQ(ReadFile(s.folder().File("config.cfg.bak")), text);
+        EXPECT_EQ(ReadFile(s.folder().File("config.cfg")).substr(0, 5), " 1 \r\n");
+        s.Click("\"Opcje\"");
+        s.Click("\"Powrót\"");
+        EXPECT_FALSE(std::filesystem::exists(s.folder().File("config.cfg.bak.1")));
+    }
+    // An empty file holds nothing to keep.
+    Session empty(3, [](const testing::TempFolder& f) { WriteFile(f.File("config.cfg"), ""); });
+    EXPECT_EQ(empty.TakeOutput(), "message: Nie moge znalezc pliku konfiguracyjnego!\n");
+    empty.Click("\"Opcje\"");
+    empty.Click("\"Powrót\"");
+    EXPECT_FALSE(std::filesystem::exists(empty.folder().File("config.cfg.bak")));
+
     Session odd(3, "99\n2\n-4\n50\n1\n2\n0\n7\n");
     EXPECT_EQ(odd.TakeOutput(), "");
     EXPECT_EQ(odd.game.UnlockedMissions, 11);
@@ -83,6 +114,12 @@ TEST(ProgressFile, PartialAndOddFilesAreReadAsFarAsTheyGoThenKeptInRange)
     odd.Click("\"Opcje\"");
     EXPECT_EQ(odd.Print("Label14.Caption"),
               "\"MOC:          0\\r\\nZRĘCZNOŚĆ:    1\\r\\nCELNOŚĆ:      0\\r\\nWYTRZYMAŁOŚĆ: 2\\r\\nINTELIGENCJA: 10\"");
+    odd.Click("\"Powrót\"");
+    EXPECT_FALSE(std::filesystem::exists(odd.folder().File("config.cfg.bak"))) << "eight numbers are understood";
+
+    Session marked(3, "\xEF\xBB\xBF" " 4 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    EXPECT_EQ(marked.TakeOutput(), "") << "a byte-order mark is skipped";
+    EXPECT_EQ(marked.game.UnlockedMissions, 4);
 }
 
 TEST(ProgressFile, AFailedSaveIsToldEachTimeLeavesTheOldFileWholeAndTheGameRunning)

@@ -78,13 +78,14 @@ TEST(Recorder, WritesWhatAReplayNeedsAndNothingElse)
     send(InputKind::Move, Centre(g, *g.screen.Cells[45]));
     // A press on a control without a handler changes nothing and is left out.
     click(*g.screen.HeroPortrait);
-    g.timers.Advance(123);
+    // A pause of two hours and a bit: longer than the runner takes in one wait.
+    g.timers.Advance(2 * script::kLongestWait + 123);
     recorder.reset();
     EXPECT_EQ(trace, "down click over45 over45 background over45 ");
 
     EXPECT_NE(script.find("wait 35\nrelease @"), std::string::npos) << script;
     EXPECT_EQ(script.find("Image3"), std::string::npos) << script;
-    EXPECT_TRUE(script.ends_with("move Image1(45)\nwait 123\n")) << script;
+    EXPECT_TRUE(script.ends_with("move Image1(45)\nwait 3600000\nwait 3600000\nwait 123\n")) << script;
 
     std::string replayTrace;
     std::ostringstream out;

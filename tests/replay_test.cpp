@@ -94,6 +94,44 @@ TEST(Replays, TheScenarioLanguageReportsFailuresAndBadLines)
               "#40123401#\n#01234012#\n#12340123#\n#23401234#\n##########\n");
 }
 
+// Every number is checked before the game sees it: nothing wraps, nothing runs for ever, and no `set` leaves a
+// state a procedure would index past a table from. Each refusal names its line and changes nothing.
+TEST(Replays, NumbersOutsideWhatTheGameCanHoldAreRefusedBeforeTheyReachIt)
+{
+    testing::Session s;
+    const std::string cell45 = s.Print("Image1(45).Picture");
+    for (const char* line :
+         {"call ShowCell 4294967341", "call ShowCell -65491", "call StartSwap 45 98", "wait 9223372036854775807",
+          "wait 3600001", "wait -1", "seed 4294967296", "seed -1", "key 256", "key -1", "key 4294967309",
+          "set TutorialPage 999", "set TutorialPage 0", "set ChosenMission 10", "set MissionStage 5",
+          "set FillCounter 10", "set SelectedCell 19", "set SwapFrom -1", "set Board(98) 3", "set Board(45) 6",
+          "set Board(100) 3", "set Board(-1) 3", "set Strength 65547", "set Health 5", "set MaxHealth 0",
+          "set UnlockedMissions 12", "set TutorialPage(0) 3", "print Timer17.Enabled", "print Timer4294967297.Enabled",
+          "click @nan,5", "press @5,inf"}) {
+        EXPECT_EQ(s.Run(line), 2) << line;
+        const std::string output = s.TakeOutput();
+        EXPECT_NE(output.find(": " + std::string(line) + " ("), std::string::npos) << output;
+        EXPECT_EQ(output.rfind("cannot understand line ", 0), 0u) << output;
+    }
+    EXPECT_EQ(s.Print("Image1(45).Picture"), cell45);
+    EXPECT_EQ(s.game.timers.Now(), 0);
+    EXPECT_EQ(s.Print("TutorialPage"), std::to_string(s.game.TutorialPage));
+    EXPECT_GE(s.game.TutorialPage, 1);
+    EXPECT_LE(s.game.TutorialPage, 14);
+
+    // The longest wait runs at once, the hint timer ticking through it.
+    EXPECT_EQ(s.Run("wait 3600000\nset TutorialPage 14\n"), 0);
+    EXPECT_EQ(s.game.timers.Now(), 3600000);
+
+    // Before the start-up the board has no border ring for a procedure to stop at.
+    testing::TempFolder work;
+    std::ostringstream out;
+    script::ScriptRunner early(out, 5, {}, work.File("config.cfg"));
+    std::istringstream in("call GenerateCell 88\n");
+    EXPECT_EQ(early.Run(in), 2);
+    EXPECT_EQ(out.str(), "cannot understand line 1: call GenerateCell 88 (call before start)\n");
+}
+
 // A recording names a control whose centre another control covers by the point that was pressed, and a
 // press that already ran its handler finishes as a click with a bare release.
 TEST(Replays, PointsAndReleasesReachTheControlsTheyName)

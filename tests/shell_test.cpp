@@ -175,9 +175,10 @@ TEST(Tutorial, PagesWrapAroundAndTheTimerRestartsOnAClick)
     EXPECT_EQ(s.game.TutorialPage, 14);
     s.Advance(29999);
     EXPECT_EQ(s.game.TutorialPage, 14) << "the next automatic change comes 30 s after the click";
-    // The draw may land on 14 again: mark the page so that only a new draw can put a real one back.
-    s.Run("set TutorialPage 0");
+    // The draw may land on 14 again: blank the page number so that only a new draw can put one back.
+    s.game.screen.PageLabel->caption.clear();
     s.Advance(1);
+    EXPECT_EQ(s.game.screen.PageLabel->caption, std::to_string(s.game.TutorialPage));
     EXPECT_GE(s.game.TutorialPage, 1);
     EXPECT_LE(s.game.TutorialPage, 14);
     s.Click("\"X\"");

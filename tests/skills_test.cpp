@@ -646,5 +646,57 @@ TEST(SkillLifetimes, StagesCarryArmedSkillsButLeavingOrStartingAMissionClearsThe
     EXPECT_EQ(s.game.timers[kBombClock].Interval(), 100);
 }
 
+TEST(SkillLifetimes, ALostOrAWonMissionShowsTheOrdinaryPointerWhileWhatIsArmedWaitsForTheNextStart)
+{
+    // Killed by the enemy's shot with "Wybuch" armed: the shot's end hands the pointer back, to the ordinary one.
+    Session lost(5, kEverySkill);
+    Enter(lost, 1, 0);
+    Set(lost, {"EnemyHitChance 100", "Health 1"});
+    GiveResources(lost, 6);
+    Use(lost, kBlast);
+    lost.Run("call StartEnemyAttack");
+    lost.AdvanceUntil([&] { return lost.game.timers[kFailureTimer].Enabled(); });
+    EXPECT_EQ(Pointer(lost), "NormalCursor");
+    EXPECT_FALSE(lost.game.timers[kTargetBlinkTimer].Enabled());
+    lost.AdvanceUntil([&] { return lost.game.screen.MissionMenuScreen->visible; });
+    EXPECT_EQ(Pointer(lost), "NormalCursor");
+    EXPECT_TRUE(lost.game.BlastPending);
+
+    // The bomb going off with "Wybuch" armed: no shot follows to hand the pointer back.
+    Session bombed(5, kEverySkill);
+    Enter(bombed, 2, 2);
+    GiveResources(bombed, 6);
+    Use(bombed, kBlast);
+    Set(bombed, {"BombTicks 1"});
+    bombed.Advance(100);
+    ASSERT_TRUE(bombed.game.timers[kFailureTimer].Enabled());
+    EXPECT_EQ(Pointer(bombed), "NormalCursor");
+    EXPECT_FALSE(bombed.game.timers[kTargetBlinkTimer].Enabled());
+
+    // The last stage done with "Teleport" armed: the pause keeps the target, "MISJA UKOŃCZONA!" does not.
+    Session won(5, kEverySkill);
+    Enter(won, 1, 2);
+    GiveResources(won, 6);
+    Use(won, kTeleport);
+    Set(won, {"EnemyRequired False"});
+    won.Run("call CheckStageDone");
+    won.Advance(700);
+    EXPECT_TRUE(won.game.timers[kTargetBlinkTimer].Enabled());
+    won.AdvanceUntil([&] { return won.game.screen.MissionCompleteScreen->visible; });
+    EXPECT_EQ(Pointer(won), "NormalCursor");
+    EXPECT_FALSE(won.game.timers[kTargetBlinkTimer].Enabled());
+    won.Click("MissionCompleteButton");
+    won.Advance(450);
+    EXPECT_EQ(Pointer(won), "NormalCursor") << "nor the level-up screen";
+    EXPECT_TRUE(won.game.TeleportPending);
+    won.Click("PlusLabels(0)");
+    won.Click("LevelUpOk");
+    EXPECT_EQ(Pointer(won), "NormalCursor") << "nor the mission list";
+    won.Click("Command4(1)");
+    won.Click("\"Rozpocznij misję ->\"");
+    EXPECT_FALSE(won.game.TeleportPending);
+    EXPECT_EQ(Pointer(won), "NormalCursor");
+}
+
 }  // namespace
 }  // namespace kr

@@ -123,7 +123,7 @@ const std::map<std::string, Procedure, std::less<>>& Procedures()
                            StartSwap(g, a[0], a[1]);
                            return std::nullopt;
                        },
-                       {kAnyCell, kAnyCell}}},
+                       {kPlayableCell, kPlayableCell}}},
         {"ShootEnemy", {2, [](Game& g, const Args& a) -> std::optional<std::string> {
                             ShootEnemy(g, a[0], a[1]);
                             return std::nullopt;
@@ -156,6 +156,18 @@ const Procedure* FindProcedure(std::string_view name)
 {
     const auto it = Procedures().find(name);
     return it == Procedures().end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> CallProcedure(Game& g, std::string_view name, const std::vector<int16_t>& args)
+{
+    const Procedure* procedure = FindProcedure(name);
+    if (!procedure) throw ScriptError("unknown procedure: " + std::string(name));
+    if (args.size() != procedure->arity) throw ScriptError("wrong number of arguments for " + std::string(name));
+    for (size_t i = 0; i < args.size() && i < procedure->rules.size(); ++i)
+        if (!procedure->rules[i].accepts(args[i]))
+            throw ScriptError("argument " + std::to_string(i + 1) + " of " + std::string(name) + " must be " +
+                              procedure->rules[i].expected);
+    return procedure->run(g, args);
 }
 
 }  // namespace kr::script

@@ -27,5 +27,9 @@ struct Procedure {
 
 const Procedure* FindProcedure(std::string_view name);
 
+// Runs a named procedure after checking its arguments; returns its printed result for procedures that have one.
+// Throws ScriptError for an unknown name, a wrong count or an argument its rule refuses.
+std::optional<std::string> CallProcedure(Game& g, std::string_view name, const std::vector<int16_t>& args);
+
 }  // namespace script
 }  // namespace kr

@@ -1,5 +1,6 @@
 #include "tools/record.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/game.h"
@@ -141,8 +142,12 @@ void Recorder::Write(const std::string& line)
     // Boxes take queued answers in turn, so every answer goes ahead of the wait in which its box showed.
     for (const std::string& answer : answers_.Take()) text += "answer " + answer + "\n";
     const int64_t now = game_.timers.Now();
-    if (now > written_) text += "wait " + std::to_string(now - written_) + "\n";
-    written_ = now;
+    // A pause longer than a runner's wait takes becomes several waits, which run the same ticks.
+    while (written_ < now) {
+        const int64_t step = std::min(now - written_, script::kLongestWait);
+        text += "wait " + std::to_string(step) + "\n";
+        written_ += step;
+    }
     if (!line.empty()) text += line + "\n";
     if (!text.empty()) sink_(text);
 }

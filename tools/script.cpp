@@ -1,12 +1,15 @@
 #include "tools/script.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <vector>
 
 #include "board/fill.h"
 #include "board/grid.h"
 #include "shell/startup.h"
+#include "tools/procedures.h"
 #include "tools/variables.h"
 
 namespace kr::script {
@@ -28,18 +31,19 @@ std::pair<std::string, std::string> Verb(const std::string& line)
     return {line.substr(0, space), Trim(line.substr(space))};
 }
 
-// The whole text as one number, or a ScriptError saying what it should have been.
-template <typename Number>
-Number Parse(const std::string& text, const char* expected)
+// The game's key codes are one byte.
+constexpr int64_t kLargestKeyCode = 255;
+
+// A coordinate in twips; the pointer may lie off the window (a drag, the margins of a scaled window), but
+// never at infinity.
+float ParseTwips(const std::string& text)
 {
-    Number value{};
+    float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) throw ScriptError(expected + (": " + text));
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    if (!whole || !std::isfinite(value)) throw ScriptError("not a position: " + text);
     return value;
 }
-
-int64_t ParseWhole(const std::string& text) { return Parse<int64_t>(text, "not a number"); }
-float ParseTwips(const std::string& text) { return Parse<float>(text, "not a position"); }
 
 std::string StripComment(const std::string& line)
 {
@@ -73,9 +77,6 @@ int ScriptRunner::Run(std::istream& in)
         } catch (const ScriptError& error) {
             out_ << "cannot understand line " << lineNumber_ << ": " << command << " (" << error.what() << ")\n";
             return 2;
-        } catch (const std::out_of_range& error) {
-            out_ << "cannot understand line " << lineNumber_ << ": " << command << " (" << error.what() << ")\n";
-            return 2;
         }
         if (game_->quitRequested) return 0;
     }
@@ -87,10 +88,12 @@ std::optional<int> ScriptRunner::Execute(const std::string& line, std::istream& 
     const auto [verb, rest] = Verb(line);
     Game& g = *game_;
     if (verb == "seed") {
-        seed_ = static_cast<uint32_t>(ParseWhole(rest));
+        const int64_t seed = ParseWhole(rest, 0, std::numeric_limits<uint32_t>::max(), "a seed 0..4294967295");
+        seed_ = static_cast<uint32_t>(seed);
         g.random.Seed(seed_);
     } else if (verb == "start") {
         StartUp(g, seed_);
+        started_ = true;
     } else if (verb == "answer") {
         if (rest == "ok") messages_.Queue(ui::ScriptedMessages::Answer::Ok);
         else if (rest == "yes") messages_.Queue(ui::ScriptedMessages::Answer::Yes);
@@ -102,24 +105,27 @@ std::optional<int> ScriptRunner::Execute(const std::string& line, std::istream& 
         // "key 9 shift" is Shift+Tab.
         const auto [code, modifier] = Verb(rest);
         if (!modifier.empty() && modifier != "shift") throw ScriptError("key takes a code and optionally shift");
-        g.form.KeyDown(static_cast<int>(ParseWhole(code)), !modifier.empty());
+        const auto key = ParseWhole(code, 0, kLargestKeyCode, "a key code 0..255");
+        g.form.KeyDown(static_cast<int>(key), !modifier.empty());
     } else if (verb == "wait") {
-        const int64_t ms = ParseWhole(rest);
-        if (ms < 0) throw ScriptError("wait takes a positive time");
-        g.timers.Advance(ms);
+        g.timers.Advance(ParseWhole(rest, 0, kLongestWait, "a time 0..3600000 ms"));
     } else if (verb == "call") {
+        // Before the start-up the board has no border ring and no handler is connected.
+        if (!started_) throw ScriptError("call before start");
         std::istringstream words(rest);
         std::string name;
         words >> name;
-        std::vector<int> args;
-        for (std::string word; words >> word;) args.push_back(static_cast<int>(ParseWhole(word)));
+        std::vector<int16_t> args;
+        for (std::string word; words >> word;)
+            args.push_back(static_cast<int16_t>(ParseWhole(word, INT16_MIN, INT16_MAX, "a 16-bit number")));
         if (const std::optional<std::string> result = CallProcedure(g, name, args))
             out_ << name << " = " << *result << '\n';
     } else if (verb == "set") {
         const auto [name, value] = Verb(rest);
         WriteVariable(g, name, value);
     } else if (verb == "print") {
-        out_ << rest << " = " << Print(rest) << '\n';
+        const std::string value = Print(rest);
+        out_ << rest << " = " << value << '\n';
     } else if (verb == "expect") {
         const auto [name, expected] = Verb(rest);
         const std::string actual = Print(name);

@@ -14,6 +14,10 @@
 
 namespace kr::script {
 
+// The longest `wait`: an hour of game time, far beyond any of the game's clocks, so a line runs quickly and
+// the clock cannot overflow. A longer pause is written as several waits.
+inline constexpr int64_t kLongestWait = 3'600'000;
+
 // Writes a PNG of the window as a player would see it; false when it could not.
 using ScreenshotWriter = std::function<bool(const Game&, const std::string& file)>;
 
@@ -21,7 +25,8 @@ using ScreenshotWriter = std::function<bool(const Game&, const std::string& file
 std::string DumpBoard(const Game& g);
 
 // The scenario language: drives the real game headless under a virtual clock.
-// Exit codes: 0 at the end, 1 at the first failed expect, 2 on a line it cannot understand.
+// Exit codes: 0 at the end, 1 at the first failed expect, 2 on a line it cannot understand or a value out of
+// the range the game's rules give it (each names its line).
 class ScriptRunner {
 public:
     ScriptRunner(std::ostream& out, uint32_t clockSeed, ScreenshotWriter screenshot = {},
@@ -47,6 +52,7 @@ private:
     ui::ScriptedMessages messages_;
     ui::RecordedSound sound_;
     std::unique_ptr<Game> game_;
+    bool started_ = false;
     int lineNumber_ = 0;
     size_t soundsReported_ = 0;
 };

@@ -6,10 +6,12 @@
 
 #include "tools/script.h"
 #include "ui/sdl/assets.h"
+#include "ui/folder_lock.h"
 #include "ui/sdl/screenshot.h"
 
-// kruszarka-script [FILE]: runs a scenario from FILE or stdin against the real game, headless.
-// Only a screenshot touches SDL, and it needs no display.
+// kruszarka-script [FILE]: runs a scenario from FILE or stdin against the real game, headless, in the current
+// folder. Only a screenshot touches SDL, and it needs no display. Exit codes beyond the scenario's own: 3 for a
+// bug in the game, 4 when a game or another runner already works in this folder.
 int main(int argc, char** argv)
 {
     using namespace kr;
@@ -26,6 +28,11 @@ int main(int argc, char** argv)
         }
     }
     std::istream& in = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
+
+    // Like the game, one copy per progress folder: a second ends here, having written nothing.
+    const ui::FolderLock lock(".");
+    if (lock.state() != ui::FolderLock::State::Held) std::cerr << "kruszarka-script: " << lock.reason() << '\n';
+    if (lock.state() == ui::FolderLock::State::InUse) return 4;
 
     const sdl::Assets assets = sdl::Assets::BesideExecutable();
     std::optional<sdl::ScreenshotCamera> camera;

@@ -20,6 +20,7 @@
 #include "ui/sdl/game_window.h"
 #include "ui/sdl/handles.h"
 #include "ui/sdl/message_boxes.h"
+#include "ui/folder_lock.h"
 #include "ui/sdl/mixer_sound.h"
 #include "ui/user_folder.h"
 
@@ -46,6 +47,15 @@ void EnterUserFolder(const kr::sdl::Assets& assets)
         throw std::runtime_error("Nie mogę otworzyć folderu na postępy gry: " + why);
 }
 
+// A second copy on the same progress folder ends here, before it reads or writes anything there.
+kr::ui::FolderLock LockProgressFolder()
+{
+    kr::ui::FolderLock lock(".");
+    if (lock.state() == kr::ui::FolderLock::State::InUse) throw std::runtime_error(lock.reason());
+    if (lock.state() == kr::ui::FolderLock::State::Unavailable) std::cerr << "Kruszarka: " << lock.reason() << '\n';
+    return lock;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -65,16 +75,9 @@ int main(int argc, char** argv)
         sdl::ShowVersion(std::cout);
         return 0;
     }
-    std::optional<record::Recorder::Sink> recording;
-    if (options->record) {
-        // Made before anything else, relative to the folder the game was started from.
-        std::string error;
-        recording = record::RecordingFile(*options->record, error);
-        if (!recording) {
-            std::cerr << "kruszarka: cannot record: " << error << '\n';
-            return 2;
-        }
-    }
+    // Relative to the folder the game was started from; the file is made once the progress folder is ours.
+    std::optional<std::filesystem::path> recordTo;
+    if (options->record) recordTo = std::filesystem::absolute(*options->record);
     SDL_SetMainReady();
     try {
         const sdl::Subsystem video(SDL_INIT_VIDEO);
@@ -86,7 +89,7 @@ int main(int argc, char** argv)
         sdl::MixerSound sound(assets, sdl::GameWindow::RealClock());
         sdl::SdlMessageBoxes messages;
         record::AnswerLog answers(messages);
-        Game game{Host{recording ? static_cast<ui::MessageBoxes&>(answers) : messages, sound}};
+        Game game{Host{recordTo ? static_cast<ui::MessageBoxes&>(answers) : messages, sound}};
         sdl::GameWindow gameWindow(game, assets, sdl::ChooseScale());
         // Offscreen nobody could answer a box: it is told on stderr and takes its default button.
         sdl::GameWindow* const boxes = sdl::DrawsOffscreen() ? nullptr : &gameWindow;
@@ -97,6 +100,16 @@ int main(int argc, char** argv)
             if (options->checkData) {
                 gameWindow.Redraw();
                 return sdl::CheckGameData(assets, gameWindow.Scale(), std::cout) ? 0 : 1;
+            }
+            const ui::FolderLock lock = LockProgressFolder();
+            std::optional<record::Recorder::Sink> recording;
+            if (recordTo) {
+                std::string error;
+                recording = record::RecordingFile(*recordTo, error);
+                if (!recording) {
+                    std::cerr << "kruszarka: cannot record: " << error << '\n';
+                    return 2;
+                }
             }
             messages.SetWindow(boxes);
             const uint32_t seed = SeedFromClock();

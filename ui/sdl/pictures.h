@@ -10,7 +10,8 @@
 namespace kr::sdl {
 
 // Rasterises the picture's SVG at its 1x size times `scale`; nullptr (and one line on stderr per file)
-// when the file is missing, unreadable or not a regular file.
+// when the file is missing, unreadable, not a regular file, or more than a picture of ours needs (the
+// rasteriser's work is bounded by counting before drawing), or when the memory cannot hold it.
 SurfacePtr RasterisePicture(const Assets& assets, ui::PictureRef picture, int scale);
 
 // The textures of the game's pictures for one renderer, each rasterised once per scale.

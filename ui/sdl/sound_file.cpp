@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <optional>
 
 #include "ui/file_io.h"
 #include "ui/sdl/voices.h"
@@ -15,17 +17,29 @@ namespace {
 // Far more than any effect needs (ten seconds of CD-quality stereo), far less than would hurt.
 constexpr size_t kLargestFile = 2 * 1024 * 1024;
 
-}  // namespace
+// What a sound effect needs and no more. Outside it SDL's converter is handed work out of all proportion to
+// the file (a 100 Hz sound becomes 441 times longer) or sizes it cannot count.
+constexpr int kLowestRate = 8000;
+constexpr int kHighestRate = 192000;
+constexpr int kMostChannels = 2;
+constexpr double kLongestSeconds = 5;
 
-std::vector<float> LoadSound(const std::filesystem::path& file, std::string& problem)
+// Why a decoded sound is no sound effect, or nothing when it is one.
+std::optional<std::string> Unfit(const SDL_AudioSpec& spec, Uint32 length)
 {
-    const ui::FileRead read = ui::ReadRegularFile(file, kLargestFile);
-    if (read.status != ui::FileRead::Status::Read) {
-        problem = read.status == ui::FileRead::Status::Missing ? "brak pliku" : read.reason;
-        return {};
-    }
-    const std::string& bytes = read.bytes;
+    if (spec.freq < kLowestRate || spec.freq > kHighestRate)
+        return "częstotliwość " + std::to_string(spec.freq) + " Hz (dźwięk ma mieć " + std::to_string(kLowestRate) +
+               ".." + std::to_string(kHighestRate) + " Hz)";
+    if (spec.channels < 1 || spec.channels > kMostChannels)
+        return std::to_string(spec.channels) + " kanałów (dźwięk ma mieć 1 lub 2)";
+    const size_t frame = static_cast<size_t>(spec.channels) * SDL_AUDIO_BITSIZE(spec.format) / 8;
+    const double seconds = static_cast<double>(length / frame) / spec.freq;
+    if (seconds > kLongestSeconds) return "trwa ponad " + std::to_string(static_cast<int>(kLongestSeconds)) + " s";
+    return std::nullopt;
+}
 
+std::vector<float> Decode(const std::string& bytes, std::string& problem)
+{
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -35,6 +49,12 @@ std::vector<float> LoadSound(const std::filesystem::path& file, std::string& pro
         return {};
     }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> decoded(buffer, SDL_FreeWAV);
+    // Checked before the converter sees it: SDL counts its work in an int, and a sound far off an effect's
+    // measure overflows it.
+    if (const std::optional<std::string> unfit = Unfit(spec, length)) {
+        problem = *unfit;
+        return {};
+    }
 
     // Converted in one piece: SDL's streaming resampler drops the tail of a buffer it is flushed with.
     SDL_AudioCVT convert{};
@@ -54,6 +74,24 @@ std::vector<float> LoadSound(const std::filesystem::path& file, std::string& pro
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     if (samples.empty()) problem = "no samples";
     return samples;
+}
+
+}  // namespace
+
+std::vector<float> LoadSound(const std::filesystem::path& file, std::string& problem)
+{
+    // A sound the memory cannot hold silences only itself.
+    try {
+        const ui::FileRead read = ui::ReadRegularFile(file, kLargestFile);
+        if (read.status != ui::FileRead::Status::Read) {
+            problem = read.status == ui::FileRead::Status::Missing ? "brak pliku" : read.reason;
+            return {};
+        }
+        return Decode(read.bytes, problem);
+    } catch (const std::bad_alloc&) {
+        problem = "za mało pamięci";
+        return {};
+    }
 }
 
 }  // namespace kr::sdl

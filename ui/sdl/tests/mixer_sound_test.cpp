@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
 
 #include "ui/sdl/mixer_sound.h"
 #include "ui/sdl/sound_file.h"
@@ -12,15 +15,27 @@
 namespace kr::sdl {
 namespace {
 
-// A short 8-bit mono WAV at a rate of its own, so loading must convert it: `samples` samples of `level`.
-void WriteWav(const std::filesystem::path& file, uint32_t samples = 4410, uint8_t level = 128)
+// A PCM WAV of `frames` frames, every byte `level`; by default a short 8-bit mono one at a rate of its own, so
+// loading must convert it.
+struct Wav {
+    uint32_t rate = 11025;
+    uint16_t bits = 8;
+    uint16_t channels = 1;
+    uint32_t frames = 4410;
+    uint8_t level = 128;
+};
+
+void WriteWav(const std::filesystem::path& file, const Wav& wav = {})
 {
     std::filesystem::create_directories(file.parent_path());
     const auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
     const auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    const uint16_t block = static_cast<uint16_t>(wav.channels * wav.bits / 8);
+    const uint32_t bytes = wav.frames * block;
     std::ofstream out(file, std::ios::binary);
-    out << "RIFF" << u32(36 + samples) << "WAVEfmt " << u32(16) << u16(1) << u16(1) << u32(11025) << u32(11025)
-        << u16(1) << u16(8) << "data" << u32(samples) << std::string(samples, char(level));
+    out << "RIFF" << u32(36 + bytes) << "WAVEfmt " << u32(16) << u16(1) << u16(wav.channels) << u32(wav.rate)
+        << u32(wav.rate * block) << u16(block) << u16(wav.bits) << "data" << u32(bytes)
+        << std::string(bytes, char(wav.level));
 }
 
 class MixerSoundTest : public ::testing::Test {
@@ -98,12 +113,60 @@ TEST_F(MixerSoundTest, LoadsOnlyRegularFilesBesideTheProgram)
     EXPECT_FALSE(sound.Playing(9));
 }
 
+// Only what a sound effect needs is decoded: a rate, a channel count or a length far off an effect's is refused,
+// by name, before SDL's converter sees it, and silences only its own channel.
+TEST_F(MixerSoundTest, ASoundOffAnEffectsMeasureIsRefusedBeforeConversionAndSilencesOnlyItself)
+{
+    const Assets assets{game};
+    const std::filesystem::path sounds = game / "dzwieki";
+    const std::map<std::string, Wav> refused = {
+        // Under 2 MiB, yet 441 times longer converted: SDL's sizes went negative.
+        {"bum.wav", {.rate = 100, .bits = 16, .frames = 1024 * 1024 - 40}},
+        {"start.wav", {.rate = 2, .bits = 16, .frames = 500}},
+        {"pudlo1.wav", {.rate = 7999}},
+        {"strzal1.wav", {.rate = 192001}},
+        {"reload.wav", {.channels = 3}},
+        {"uzyj.wav", {.rate = 8000, .frames = 5 * 8000 + 1}},
+    };
+    for (const auto& [name, wav] : refused) WriteWav(sounds / name, wav);
+    WriteWav(sounds / "odglos.wav", {.rate = 8000, .frames = 5 * 8000});
+    WriteWav(sounds / "strzal2.wav", {.rate = 192000, .bits = 16, .channels = 2, .frames = 19200});
+
+    std::ostringstream reported;
+    std::streambuf* const console = std::cerr.rdbuf(reported.rdbuf());
+    MixerSound sound(assets, clock);
+    int channel = 0;
+    for (const auto& [name, wav] : refused) sound.Open(channel++, "dzwieki/" + name);
+    sound.Open(12, "dzwieki/odglos.wav");
+    sound.Open(13, "dzwieki/strzal2.wav");
+    std::cerr.rdbuf(console);
+    for (int refusedChannel = 0; refusedChannel < channel; ++refusedChannel) EXPECT_FALSE(sound.Loaded(refusedChannel));
+    EXPECT_TRUE(sound.Loaded(12)) << "five seconds at 8 kHz is an effect";
+    EXPECT_TRUE(sound.Loaded(13)) << "a tenth of a second of 192 kHz stereo is one";
+    for (const auto& [name, wav] : refused)
+        EXPECT_NE(reported.str().find("no sound " + (sounds / name).string() + ": "), std::string::npos) << name;
+
+    const std::map<std::string, std::string> problems = {
+        {"bum.wav", "częstotliwość 100 Hz (dźwięk ma mieć 8000..192000 Hz)"},
+        {"uzyj.wav", "trwa ponad 5 s"},
+        {"reload.wav", "3 kanałów (dźwięk ma mieć 1 lub 2)"},
+    };
+    for (const auto& [name, problem] : problems) {
+        std::string told;
+        EXPECT_TRUE(LoadSound(sounds / name, told).empty());
+        EXPECT_EQ(told, problem) << name;
+    }
+    std::string none;
+    EXPECT_EQ(LoadSound(sounds / "odglos.wav", none).size(), 5u * Voices::kRate);
+    EXPECT_EQ(none, "");
+}
+
 // The device runs only while something plays, and a little after: idle, nothing is left awake.
 TEST_F(MixerSoundTest, OpensTheDeviceToPlayAndClosesItAfterASilence)
 {
     const Assets assets{game};
     WriteWav(game / "dzwieki" / "bum.wav");  // 400 ms
-    WriteWav(game / "dzwieki" / "start.wav", 11025);  // 1000 ms
+    WriteWav(game / "dzwieki" / "start.wav", {.frames = 11025});  // 1000 ms
     MixerSound sound(assets, clock);
     sound.Open(9, "dzwieki/bum.wav");
     sound.Open(10, "dzwieki/start.wav");
