@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/texts.h"
 #include "game/timer_numbers.h"
 #include "shell/briefing.h"
@@ -157,8 +159,8 @@ TEST(Keys, EscapeTogglesThePromptNHidesItTLeavesTheMission)
     for (int timer = 1; timer <= 6; ++timer) EXPECT_FALSE(s.game.timers[timer].Enabled()) << timer;
     EXPECT_EQ(s.game.timers[kBombClock].Interval(), 100);
     EXPECT_TRUE(s.game.timers[kHintTimer].Enabled());
-    EXPECT_FALSE(std::filesystem::exists(s.folder().File("config.cfg.tmp")));
     EXPECT_EQ(testing::ReadFile(s.folder().File("config.cfg")), " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n");
+    EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"}) << "nothing was written";
 }
 
 TEST(Tutorial, PagesWrapAroundAndTheTimerRestartsOnAClick)
