@@ -87,7 +87,8 @@ TEST(HostileProgressFile, WhatCouldNotBeReadIsMovedAsideBeforeTheFirstSaveNeverO
         Session crowded(3, [taken](const TempFolder& f) {
             MakeFifo(f.File("config.cfg"));
             WriteFile(f.File("config.cfg.bak"), "0");
-            for (int n = 1; n < taken; ++n) WriteFile(f.File(("config.cfg.bak." + std::to_string(n)).c_str()), std::to_string(n));
+            for (int n = 1; n < taken; ++n)
+                WriteFile(f.File(("config.cfg.bak." + std::to_string(n)).c_str()), std::to_string(n));
         });
         crowded.TakeOutput();
         ToggleSoundAndSave(crowded);
@@ -99,7 +100,7 @@ TEST(HostileProgressFile, WhatCouldNotBeReadIsMovedAsideBeforeTheFirstSaveNeverO
             EXPECT_EQ(crowded.TakeOutput(),
                       "message: Nie udało się zapisać postępów gry: nie można przenieść nieczytelnego pliku config.cfg "
                       "na bok (File exists)\n");
-            EXPECT_TRUE(fs::is_fifo(crowded.folder().File("config.cfg"))) << "nothing is overwritten when no name is free";
+            EXPECT_TRUE(fs::is_fifo(crowded.folder().File("config.cfg"))) << "nothing is overwritten: no name is free";
             EXPECT_EQ(ReadFile(crowded.folder().File("config.cfg.bak.9")), "9");
         }
         EXPECT_EQ(ReadFile(crowded.folder().File("config.cfg.bak.8")), "8");
