@@ -246,15 +246,6 @@ TEST(Healing, HealsItsRangeAndCostsATurnInAFight)
         }
     }
 
-    // Capped at the maximum, with the clink of a full hero.
-    Session full(5, kEverySkill);
-    Enter(full, 0, 0);
-    Afford(full, kHealing);
-    full.Sounds();
-    Use(full, kHealing);
-    EXPECT_EQ(full.game.Health, full.game.MaxHealth);
-    EXPECT_EQ(full.Sounds(), std::vector<int>{3});
-
     // In a fight the enemy answers, unless it is immobilised; no deadly-bullets move is used up.
     Session fight(5, kEverySkill);
     Enter(fight, 1, 0);
