@@ -595,22 +595,23 @@ TEST(Descriptions, SkillsAndTheHeroAreDescribedWithTheNumbersOfTheirAttributes)
     const std::string perBullet[3] = {"1", "1,5", "2"};
     const std::string healed[3] = {"10-15", "15-25", "20-35"};
     for (int round = 0; round < 3; ++round) {
-        const int S = strength[round], I = intelligence[round];
-        Set(s, {"Strength " + std::to_string(S), "Intelligence " + std::to_string(I),
+        const std::string strengthText = std::to_string(strength[round]);
+        Set(s, {"Strength " + strengthText, "Intelligence " + std::to_string(intelligence[round]),
                 "Dexterity " + std::to_string(dexterity[round]), "Accuracy " + std::to_string(accuracy[round]),
                 "Endurance " + std::to_string(endurance[round])});
-        EXPECT_EQ(text(kAimedShot), "\"Celny strzał\\r\\n\\r\\nZadaje obrażenia " + std::to_string(S + 1) + "-" +
-                                        std::to_string(S + 3) + " i unieruchamia wroga na 2 tury.\"");
-        EXPECT_EQ(text(kGrenade), grenade + perBullet[S] + " pkt obrażeń.\"");
-        EXPECT_EQ(text(kHealing), "\"Leczenie\\r\\n\\r\\nLeczy " + healed[I] + " obrażeń.\"");
+        EXPECT_EQ(text(kAimedShot), "\"Celny strzał\\r\\n\\r\\nZadaje obrażenia " + std::to_string(strength[round] + 1) +
+                                        "-" + std::to_string(strength[round] + 3) + " i unieruchamia wroga na 2 tury.\"");
+        EXPECT_EQ(text(kGrenade), grenade + perBullet[strength[round]] + " pkt obrażeń.\"");
+        EXPECT_EQ(text(kHealing), "\"Leczenie\\r\\n\\r\\nLeczy " + healed[intelligence[round]] + " obrażeń.\"");
         EXPECT_EQ(text(kDeadlyBullets), "\"Śmiercionośne naboje\\r\\n\\r\\nPrzez 3 tury zadajesz " +
-                                            std::to_string(S + 2) + "x więcej obrażeń od naboi.\"");
+                                            std::to_string(strength[round] + 2) + "x więcej obrażeń od naboi.\"");
         // Straight from a skill onto the hero: the attributes in one column, in the order shown everywhere.
         s.Run("move Image3");
         EXPECT_EQ(s.Print("HoverLabel.Caption"),
-                  "\"MOC:          " + std::to_string(S) + "\\r\\nZRĘCZNOŚĆ:    " + std::to_string(dexterity[round]) +
+                  "\"MOC:          " + strengthText + "\\r\\nZRĘCZNOŚĆ:    " + std::to_string(dexterity[round]) +
                       "\\r\\nCELNOŚĆ:      " + std::to_string(accuracy[round]) + "\\r\\nWYTRZYMAŁOŚĆ: " +
-                      std::to_string(endurance[round]) + "\\r\\nINTELIGENCJA: " + std::to_string(I) + "\"");
+                      std::to_string(endurance[round]) + "\\r\\nINTELIGENCJA: " + std::to_string(intelligence[round]) +
+                      "\"");
     }
 
     // Price slots and the "5x" labels describe their skill too.
