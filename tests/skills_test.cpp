@@ -338,6 +338,7 @@ TEST(Grenade, ClearsEveryCellWithinTwoStepsKeepsTheBorderAndHitsOncePerBrownBull
     s.Sounds();
     Use(s, kGrenade);
     EXPECT_EQ(Pointer(s), "GrenadeCursor");
+    EXPECT_FALSE(s.game.timers[kTargetBlinkTimer].Enabled()) << "the grenade does not blink";
     EXPECT_TRUE(s.game.InputReady);
     s.Press(34);
     EXPECT_EQ(Pointer(s), "NormalCursor");
