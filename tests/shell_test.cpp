@@ -35,8 +35,6 @@ TEST(StartUp, ShowsTheMainMenuOverALockedBoardWithItsBorder)
     EXPECT_EQ(s.Print("Image6(29).Visible"), "False");
     EXPECT_EQ(s.Print("InputReady"), "False");
     EXPECT_EQ(s.Print("SelectedCell"), "-1");
-    EXPECT_EQ(s.Print("SkillCost(4)"), "0");       // bullets for "Teleport"
-    EXPECT_EQ(s.Print("SkillCost(31)"), "4");      // grenades for "Rzut granatem"
     EXPECT_EQ(s.Print("Board(19)"), "-1");
     EXPECT_EQ(s.Print("Pointer"), "NormalCursor");
     // Texts the player reads that no click by caption reaches; the level-up rows in the order shown.

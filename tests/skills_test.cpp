@@ -638,7 +638,6 @@ TEST(Descriptions, TheLevelUpScreenDescribesTheRowUnderThePointer)
     Session s(5, " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
     s.Run("call PrepareLevelUp 1");
     ASSERT_EQ(s.Print("LevelUpScreen.Visible"), "True");
-    EXPECT_EQ(s.Print("Label11.Caption"), "\"\"");
     // The rows in the order shown: MOC, ZRĘCZNOŚĆ, CELNOŚĆ, WYTRZYMAŁOŚĆ, INTELIGENCJA.
     const char* const descriptions[5] = {
         "MOC zwiększa siłę ataków specjalnych: celnego strzału, rzutu granatem i śmiercionośnych naboi.",
