@@ -103,16 +103,7 @@ private:
         return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
     }
 
-    std::vector<Uint32> Frame(const ui::Form& form)
-    {
-        const SDL_Surface& surface = camera_.Capture(form);
-        std::vector<Uint32> pixels;
-        for (int y = 0; y < surface.h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-            pixels.insert(pixels.end(), row, row + surface.w);
-        }
-        return pixels;
-    }
+    std::vector<Uint32> Frame(const ui::Form& form) { return testing::Pixels(camera_.Capture(form)); }
 
     PixelRect Ink(const ui::Form& form, ui::Control& control, const std::vector<Uint32>& with)
     {

@@ -16,6 +16,7 @@ namespace {
 using testing::CountPixels;
 using testing::HeadlessGame;
 using testing::PixelAt;
+using testing::Pixels;
 using testing::Rgb;
 using testing::SourceAssets;
 
@@ -153,16 +154,6 @@ private:
     std::unique_ptr<FormRenderer> form_;
     Damage damage_;
 };
-
-std::vector<Uint32> Pixels(const SDL_Surface& surface)
-{
-    std::vector<Uint32> pixels;
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-        pixels.insert(pixels.end(), row, row + surface.w);
-    }
-    return pixels;
-}
 
 // Each property a control is drawn with, changed on its own, shows on the screen, and the window drawn only
 // where the damage says then matches a full draw.
