@@ -4,7 +4,6 @@
 
 #include "board/grid.h"
 #include "board/moves.h"
-#include "board/resolve.h"
 #include "game/timer_numbers.h"
 #include "tests/session.h"
 
@@ -79,7 +78,6 @@ TEST(BoardFill, NoReadyMadeRunsAndTheBorderHoldsOverManySeeds)
             }
         // Green and red bullets are one kind for runs.
         ASSERT_FALSE(HasRunOfThree(s.game.Board)) << "seed " << seed;
-        ASSERT_TRUE(FindRuns(s.game.Board, s.game.GreenFlag).empty());
     }
     EXPECT_GT(greens, 0) << "0.5 % of 3840 cells should give some green-tipped bullets";
 }

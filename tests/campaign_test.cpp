@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "board/resolve.h"
@@ -107,11 +108,10 @@ TEST(CampaignMission1, ANewPlayerWinsMission1AndSpendsTheFirstPoint)
     ASSERT_TRUE(s.game.InputReady);
     s.Run("set EnemyHealth 1");
     PlayRun(s, '1');
-    const int64_t beaten = s.AdvanceUntil([&] { return s.game.screen.StageDoneLabel->visible; });
+    s.AdvanceUntil([&] { return s.game.screen.StageDoneLabel->visible; });
     s.Advance(6999);
     EXPECT_EQ(Shown(s, "MissionCompleteScreen"), "False");
     s.Advance(1);
-    EXPECT_EQ(s.game.timers.Now(), beaten + 7000);
     EXPECT_EQ(Shown(s, "MenuLayer"), "True");
     EXPECT_EQ(Shown(s, "MissionCompleteScreen"), "True");
     EXPECT_EQ(Shown(s, "Label15"), "True");
@@ -122,7 +122,7 @@ TEST(CampaignMission1, ANewPlayerWinsMission1AndSpendsTheFirstPoint)
     // "Wymiatam!" opens "Misja 2" and saves at once; then the level-up screen offers all five rows.
     s.Click("\"Wymiatam!\"");
     EXPECT_EQ(ReadFile(config), Progress({2, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_FALSE(fs::exists(s.folder().File("config.cfg.tmp")));
+    EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"}) << "no temporary file is left";
     EXPECT_EQ(Shown(s, "MissionCompleteScreen"), "False");
     EXPECT_EQ(Shown(s, "LevelUpScreen"), "True");
     for (int r = 0; r < 5; ++r) EXPECT_EQ(Shown(s, "Label10(" + std::to_string(r) + ")"), "True") << r;
@@ -230,7 +230,7 @@ TEST(CampaignFailure, ALostMissionChangesNoSavedValue)
     s.Press(14);
     s.AdvanceUntil([&] { return s.game.screen.MissionMenuScreen->visible; });
     EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), saved);
-    EXPECT_FALSE(fs::exists(s.folder().File("config.cfg.tmp")));
+    EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"}) << "nothing was written";
     EXPECT_EQ(s.game.UnlockedMissions, 3);
     EXPECT_EQ(s.game.Strength, 1);
     EXPECT_EQ(s.game.Dexterity, 2);

@@ -104,8 +104,6 @@ TEST(FightShots, AnOverkillShotFinishesTheEnemyAndItNeverShootsBack)
     EXPECT_FALSE(s.game.timers[kAttackTimer].Enabled()) << "a dead enemy takes no turn";
     EXPECT_EQ(s.game.Health, 30);
     EXPECT_EQ(s.game.DeadlyBulletsTurns, 0);
-    s.Advance(7000);  // the robot was the last goal of "Misja 1"
-    EXPECT_EQ(s.Print("MissionCompleteScreen.Visible"), "True");
 }
 
 TEST(FightShots, BulletsWithNoEnemyOnlyMakeAnImpactSound)

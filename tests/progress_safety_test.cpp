@@ -83,18 +83,30 @@ TEST(HostileProgressFile, WhatCouldNotBeReadIsMovedAsideBeforeTheFirstSaveNeverO
     ToggleSoundAndSave(s);
     EXPECT_FALSE(fs::exists(s.folder().File("config.cfg.bak.2"))) << "only the unreadable file is moved aside";
 
-    Session full(3, [](const TempFolder& f) {
-        MakeFifo(f.File("config.cfg"));
-        WriteFile(f.File("config.cfg.bak"), "0");
-        for (int n = 1; n < 10; ++n) WriteFile(f.File(("config.cfg.bak." + std::to_string(n)).c_str()), std::to_string(n));
-    });
-    full.TakeOutput();
-    ToggleSoundAndSave(full);
-    EXPECT_EQ(full.TakeOutput(),
-              "message: Nie udało się zapisać postępów gry: nie można przenieść nieczytelnego pliku config.cfg na bok "
-              "(File exists)\n");
-    EXPECT_TRUE(fs::is_fifo(full.folder().File("config.cfg"))) << "nothing is overwritten when no name is free";
-    EXPECT_EQ(ReadFile(full.folder().File("config.cfg.bak.9")), "9");
+    // With nine of the ten names taken the last one is used; with all ten taken nothing is overwritten.
+    for (const int taken : {9, 10}) {
+        SCOPED_TRACE(std::to_string(taken) + " names taken");
+        Session crowded(3, [taken](const TempFolder& f) {
+            MakeFifo(f.File("config.cfg"));
+            WriteFile(f.File("config.cfg.bak"), "0");
+            for (int n = 1; n < taken; ++n)
+                WriteFile(f.File(("config.cfg.bak." + std::to_string(n)).c_str()), std::to_string(n));
+        });
+        crowded.TakeOutput();
+        ToggleSoundAndSave(crowded);
+        if (taken == 9) {
+            EXPECT_EQ(crowded.TakeOutput(), "");
+            EXPECT_TRUE(fs::is_fifo(crowded.folder().File("config.cfg.bak.9")));
+            EXPECT_EQ(ReadFile(crowded.folder().File("config.cfg")), kFreshWithSoundOn);
+        } else {
+            EXPECT_EQ(crowded.TakeOutput(),
+                      "message: Nie udało się zapisać postępów gry: nie można przenieść nieczytelnego pliku config.cfg "
+                      "na bok (File exists)\n");
+            EXPECT_TRUE(fs::is_fifo(crowded.folder().File("config.cfg"))) << "nothing is overwritten: no name is free";
+            EXPECT_EQ(ReadFile(crowded.folder().File("config.cfg.bak.9")), "9");
+        }
+        EXPECT_EQ(ReadFile(crowded.folder().File("config.cfg.bak.8")), "8");
+    }
 }
 
 TEST(HostileProgressFile, ASaveNeverFollowsNorWaitsOnWhatIsPlantedAtTheTemporaryName)
@@ -122,25 +134,34 @@ TEST(HostileProgressFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
     Session s(3, kSaved);
     const fs::path file = s.folder().File("config.cfg");
     std::mt19937 random(2026);
-    int sawNew = 0;
     for (int round = 0; round < 60; ++round) {
+        // The saver finishes one save and waits for the word to go on saving; it is then killed at a moment
+        // that falls anywhere within the saves after the first.
+        int ready[2], go[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(go), 0);
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            for (;;) {
+            char word = 0;
+            for (bool first = true;; first = false) {
                 s.game.SoundOn = s.game.SoundOn == 1 ? 0 : 1;
                 SaveProgress(s.game);
+                if (first && (::write(ready[1], "s", 1) != 1 || ::read(go[0], &word, 1) != 1)) ::_exit(1);
             }
         }
-        ::usleep(static_cast<useconds_t>(random() % 8000));
+        char saved = 0;
+        EXPECT_EQ(::read(ready[0], &saved, 1), 1);
+        EXPECT_EQ(ReadFile(file), kSavedWithSoundOff) << "round " << round << ": the first save went through";
+        EXPECT_EQ(::write(go[1], "g", 1), 1);
+        ::usleep(static_cast<useconds_t>(random() % 4000));
         ::kill(saver, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        for (int end : {ready[0], ready[1], go[0], go[1]}) ::close(end);
         const std::string now = ReadFile(file);
         ASSERT_TRUE(now == kSaved || now == kSavedWithSoundOff) << "round " << round << ": \"" << now << "\"";
-        if (now == kSavedWithSoundOff) ++sawNew;
     }
-    EXPECT_GT(sawNew, 0) << "the killed savers never got a save through";
     ToggleSoundAndSave(s);
     EXPECT_EQ(s.TakeOutput(), "") << "temporary files left by killed saves do not block saving";
     EXPECT_EQ(ReadFile(file), kSavedWithSoundOff);

@@ -47,11 +47,16 @@ TEST(Recorder, WritesWhatAReplayNeedsAndNothingElse)
     // After the start-up, which connects the game's own handlers.
     AddHandlers(g, trace);
     auto send = [&](InputKind kind, std::pair<float, float> at) { recorder->Handle({kind, at.first, at.second}); };
+    auto key = [&](int code, bool shift) { recorder->Handle({InputKind::Key, 0, 0, code, shift}); };
     auto click = [&](const ui::Control& control) {
         send(InputKind::Press, Centre(g, control));
         send(InputKind::Release, Centre(g, control));
     };
-    click(*g.screen.PlayButton);
+    // Shift+Tab three times goes round the main menu backwards to "Gra", which Enter presses; forwards the
+    // same keys would end on "Wyjście".
+    for (int i = 0; i < 3; ++i) key(ui::Form::kTabKey, true);
+    key(13, false);
+    ASSERT_TRUE(g.screen.MissionMenuScreen->visible);
     click(*g.screen.MissionButtons[0]);
     click(*g.screen.StartMission);
     g.timers.Advance(2000);
@@ -76,13 +81,18 @@ TEST(Recorder, WritesWhatAReplayNeedsAndNothingElse)
     send(InputKind::Move, *background);
     g.timers.Advance(10);
     send(InputKind::Move, Centre(g, *g.screen.Cells[45]));
-    // A press on a control without a handler changes nothing and is left out.
+    // A press on a control without a handler changes nothing and is left out; so is a release over the frame
+    // after a press that began on the portrait, which is no click.
     click(*g.screen.HeroPortrait);
+    send(InputKind::Press, Centre(g, *g.screen.HeroPortrait));
+    send(InputKind::Release, corner);
     // A pause of two hours and a bit: longer than the runner takes in one wait.
     g.timers.Advance(2 * script::kLongestWait + 123);
     recorder.reset();
     EXPECT_EQ(trace, "down click over45 over45 background over45 ");
 
+    EXPECT_NE(script.find("\nkey 9 shift\nkey 9 shift\nkey 9 shift\nkey 13\nclick Command4(0)"), std::string::npos)
+        << script;
     EXPECT_NE(script.find("wait 35\nrelease @"), std::string::npos) << script;
     EXPECT_EQ(script.find("Image3"), std::string::npos) << script;
     EXPECT_TRUE(script.ends_with("move Image1(45)\nwait 3600000\nwait 3600000\nwait 123\n")) << script;

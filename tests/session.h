@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path File(const char* name) const { return path_ / name; }
+    // The names of everything the folder holds.
+    std::set<std::string> Names() const;
 
 private:
     std::filesystem::path path_;

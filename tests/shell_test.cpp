@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "game/texts.h"
 #include "game/timer_numbers.h"
 #include "shell/briefing.h"
@@ -32,10 +35,25 @@ TEST(StartUp, ShowsTheMainMenuOverALockedBoardWithItsBorder)
     EXPECT_EQ(s.Print("Image6(29).Visible"), "False");
     EXPECT_EQ(s.Print("InputReady"), "False");
     EXPECT_EQ(s.Print("SelectedCell"), "-1");
-    EXPECT_EQ(s.Print("SkillCost(4)"), "0");       // bullets for "Teleport"
-    EXPECT_EQ(s.Print("SkillCost(31)"), "4");      // grenades for "Rzut granatem"
     EXPECT_EQ(s.Print("Board(19)"), "-1");
     EXPECT_EQ(s.Print("Pointer"), "NormalCursor");
+    // Texts the player reads that no click by caption reaches; the level-up rows in the order shown.
+    const std::pair<const char*, const char*> texts[] = {
+        {"StageDoneLabel", "Zadanie wykonane!"},
+        {"NoMovesLabel", "Brak możliwych ruchów"},
+        {"MissionFailedLabel", "Misja nieudana!"},
+        {"ReturnPrompt", "Wrócić do menu? (t/n)"},
+        {"Label9(0)", "Zyskujesz poziom! Możesz ulepszyć jedną ze swoich cech:"},
+        {"Label9(1)", "MOC"},
+        {"Label9(2)", "ZRĘCZNOŚĆ"},
+        {"Label9(3)", "CELNOŚĆ"},
+        {"Label9(4)", "WYTRZYMAŁOŚĆ"},
+        {"Label9(5)", "INTELIGENCJA"},
+        {"Label13(0)", "5x"},
+        {"Label13(1)", "5x"},
+    };
+    for (const auto& [control, text] : texts)
+        EXPECT_EQ(s.Print(std::string(control) + ".Caption"), "\"" + std::string(text) + "\"");
     EXPECT_TRUE(s.game.timers[kHintTimer].Enabled());
     EXPECT_FALSE(s.game.timers[kFillTimer].Enabled());
     // Clicks on the border and keys on the menu do nothing.
@@ -157,8 +175,8 @@ TEST(Keys, EscapeTogglesThePromptNHidesItTLeavesTheMission)
     for (int timer = 1; timer <= 6; ++timer) EXPECT_FALSE(s.game.timers[timer].Enabled()) << timer;
     EXPECT_EQ(s.game.timers[kBombClock].Interval(), 100);
     EXPECT_TRUE(s.game.timers[kHintTimer].Enabled());
-    EXPECT_FALSE(std::filesystem::exists(s.folder().File("config.cfg.tmp")));
     EXPECT_EQ(testing::ReadFile(s.folder().File("config.cfg")), " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n");
+    EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"}) << "nothing was written";
 }
 
 TEST(Tutorial, PagesWrapAroundAndTheTimerRestartsOnAClick)

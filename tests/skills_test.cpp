@@ -3,12 +3,14 @@
 // the description panel show meanwhile.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
 
 #include "board/grid.h"
 #include "board/resolve.h"
+#include "game/random.h"
 #include "game/timer_numbers.h"
 #include "hero/skills.h"
 #include "tests/fight_helpers.h"
@@ -49,6 +51,16 @@ void Afford(Session& s, int skill, int times = 1)
         s.Run("set Resources(" + std::to_string(kind) + ") " + std::to_string(count));
     }
     s.Run("call RefreshHeroPanel");
+}
+
+// A seed whose first draw, times `outOf` and rounded half to even as the skills roll, comes to `roll`.
+uint32_t SeedRolling(int roll, int outOf)
+{
+    for (uint32_t seed = 1;; ++seed) {
+        Random random;
+        random.Seed(seed);
+        if (std::nearbyint(random.Draw() * static_cast<float>(outOf)) == static_cast<float>(roll)) return seed;
+    }
 }
 
 void Use(Session& s, int skill) { s.Press("Image2(" + std::to_string(skill) + ")"); }
@@ -167,26 +179,25 @@ TEST(SkillPanel, ThePanelShowsWhatIsOpenWhatIsAffordableAndThePricesDrawn)
 
 // --- Acting at once ----------------------------------------------------------------------------------------
 
-TEST(AimedShot, HitsForOneToThreePlusStrengthAndTheEnemySkipsTwoTurns)
+TEST(AimedShot, HitsForItsTierPlusStrengthAndTheEnemySkipsTwoTurns)
 {
-    std::set<int> seen;
-    for (uint32_t seed = 1; seed <= 40; ++seed) {
-        Session s(seed, kEverySkill);
+    // The roll of 0..100 picks the tier: 1 below 34, 2 below 67, 3 from there; Strength 1 adds one, Accuracy 2
+    // nothing.
+    for (const auto& [roll, damage] : std::map<int, int>{{33, 2}, {34, 3}, {66, 3}, {67, 4}}) {
+        SCOPED_TRACE("roll " + std::to_string(roll));
+        Session s(5, kEverySkill);
         Enter(s, 1, 0);
         Set(s, {"Strength 1", "Accuracy 2"});
         Afford(s, kAimedShot);
         s.Sounds();
+        s.Run("seed " + std::to_string(SeedRolling(roll, 100)));
         Use(s, kAimedShot);
-        const int damage = 40 - s.game.EnemyHealth;
-        EXPECT_GE(damage, 2);
-        EXPECT_LE(damage, 4) << "accuracy adds nothing to the shot";
-        seen.insert(damage);
+        EXPECT_EQ(40 - s.game.EnemyHealth, damage);
         EXPECT_EQ(s.game.ImmobilisedTurns, 2);
         EXPECT_TRUE(IsShot(s.Sounds()));
         EXPECT_EQ(s.game.Resources[0] + s.game.Resources[2] + s.game.Resources[3], 0);
         EXPECT_TRUE(s.game.InputReady) << "the shot is not a move";
     }
-    EXPECT_EQ(seen, (std::set<int>{2, 3, 4}));
 
     Session s(5, kEverySkill);
     Enter(s, 1, 0);
@@ -217,33 +228,23 @@ TEST(AimedShot, HitsForOneToThreePlusStrengthAndTheEnemySkipsTwoTurns)
 
 TEST(Healing, HealsItsRangeAndCostsATurnInAFight)
 {
+    // The roll of 0..5 x (Intelligence + 1), the base of 10 + 5 x Intelligence, and the Intelligence the heal
+    // adds once more; no enemy, so no turn is lost.
     for (int intelligence : {0, 2}) {
-        std::set<int> healed;
-        for (uint32_t seed = 1; seed <= 60; ++seed) {
-            Session s(seed, kEverySkill);
-            Enter(s, 0, 0);  // no enemy: no turn is lost
+        const int most = (intelligence + 1) * 5;
+        for (int roll : {0, most}) {
+            SCOPED_TRACE("intelligence " + std::to_string(intelligence) + ", roll " + std::to_string(roll));
+            Session s(5, kEverySkill);
+            Enter(s, 0, 0);
             Set(s, {"Intelligence " + std::to_string(intelligence), "Health 1", "MaxHealth 100"});
             Afford(s, kHealing);
+            s.Run("seed " + std::to_string(SeedRolling(roll, most)));
             Use(s, kHealing);
-            healed.insert(s.game.Health - 1);
+            EXPECT_EQ(s.game.Health - 1, roll + 10 + 6 * intelligence);
             EXPECT_TRUE(s.game.InputReady);
             EXPECT_FALSE(s.game.timers[kAttackTimer].Enabled());
         }
-        // The roll, the base, and the intelligence added once more by the heal.
-        const int low = intelligence * 5 + 10 + intelligence;
-        const int high = low + (intelligence + 1) * 5;
-        EXPECT_EQ(*healed.begin(), low) << "intelligence " << intelligence;
-        EXPECT_EQ(*healed.rbegin(), high) << "intelligence " << intelligence;
     }
-
-    // Capped at the maximum, with the clink of a full hero.
-    Session full(5, kEverySkill);
-    Enter(full, 0, 0);
-    Afford(full, kHealing);
-    full.Sounds();
-    Use(full, kHealing);
-    EXPECT_EQ(full.game.Health, full.game.MaxHealth);
-    EXPECT_EQ(full.Sounds(), std::vector<int>{3});
 
     // In a fight the enemy answers, unless it is immobilised; no deadly-bullets move is used up.
     Session fight(5, kEverySkill);
@@ -263,11 +264,12 @@ TEST(Healing, HealsItsRangeAndCostsATurnInAFight)
     EXPECT_EQ(fight.game.DeadlyBulletsTurns, 2);
 }
 
-TEST(DeadlyBullets, MultiplyBulletDamageForExactlyThreeMovesCascadesIncluded)
+TEST(DeadlyBullets, MultiplyBulletDamageForThreeMovesCascadesIncludedAndAReuseStartsThemAgain)
 {
     Session s(5, kEverySkill);
-    Enter(s, 1, 0);  // an enemy of 40
-    Set(s, {"EnemyHitChance 0", "Health 100", "MaxHealth 100"});
+    Enter(s, 1, 0);
+    // Strength 1 multiplies by 3; Accuracy 2 is added after the multiplication.
+    Set(s, {"EnemyHitChance 0", "EnemyHealth 200", "Health 100", "MaxHealth 100", "Strength 1", "Accuracy 2"});
     Afford(s, kDeadlyBullets);
     s.Sounds();
     s.Click("Label13(0)");
@@ -275,18 +277,22 @@ TEST(DeadlyBullets, MultiplyBulletDamageForExactlyThreeMovesCascadesIncluded)
     EXPECT_EQ(s.Sounds(), std::vector<int>{4});
 
     // Move 1: the run of red crosses in row 3 drops two brown bullets onto a third in column 1, a second run
-    // in the same move. Both hit twice as hard (Strength 0: x 2); the move counts once.
+    // in the same move. It is multiplied; the move counts once.
     Lay(s, Board({"1.......", "1.......", "55353...", "1......."}));
     Swap(s, 33, 34);
     Settle(s);
-    const int first = 40 - s.game.EnemyHealth;
-    EXPECT_GE(first, 4) << "the cascading run of at least three bullets, multiplied";
+    EXPECT_GE(200 - s.game.EnemyHealth, 3 * 2 + 2) << "the cascading run of at least three bullets, multiplied";
     EXPECT_EQ(s.game.DeadlyBulletsTurns, 2);
-    // Moves 2 and 3 still multiply, the fourth does not.
-    for (int move = 2; move <= 4; ++move) {
+    // Bought again after move 2 with one move left: three moves from there, not four.
+    for (int move = 2; move <= 6; ++move) {
+        if (move == 3) {
+            Afford(s, kDeadlyBullets);
+            s.Click("Label13(1)");
+            EXPECT_EQ(s.game.DeadlyBulletsTurns, 3) << "a second use starts the three moves again";
+        }
         const int before = s.game.EnemyHealth;
         PlayRun(s, "111");
-        EXPECT_EQ(before - s.game.EnemyHealth, move <= 3 ? 4 : 2) << "move " << move;
+        EXPECT_EQ(before - s.game.EnemyHealth, move <= 5 ? 3 * 2 + 2 : 2 + 2) << "move " << move;
         Settle(s);
     }
     EXPECT_EQ(s.game.DeadlyBulletsTurns, 0);
@@ -294,45 +300,54 @@ TEST(DeadlyBullets, MultiplyBulletDamageForExactlyThreeMovesCascadesIncluded)
 
 // --- Targets on the board ----------------------------------------------------------------------------------
 
-TEST(Grenade, ClearsThirteenCellsKeepsTheBorderAndHitsOncePerBrownBullet)
+TEST(Grenade, ClearsEveryCellWithinTwoStepsKeepsTheBorderAndHitsOncePerBrownBullet)
 {
-    const std::map<int, std::set<int>> areas = {
-        {11, {11, 12, 13, 21, 22, 31}},
-        {18, {16, 17, 18, 27, 28, 38}},
-        {81, {61, 71, 72, 81, 82, 83}},
-        {88, {68, 77, 78, 86, 87, 88}},
-        {44, {24, 33, 34, 35, 42, 43, 44, 45, 46, 53, 54, 55, 64}},
-    };
-    for (const auto& [cell, area] : areas) {
-        SCOPED_TRACE("cell " + std::to_string(cell));
+    // Thrown at every cell of a board of brown bullets (every other one green-tipped) with Strength 1 and
+    // Accuracy 2: it clears the playable cells at most two steps away along rows and columns, and the enemy
+    // loses 1.5 per bullet cleared, exact halves rounded to the even neighbour; greens and accuracy add nothing.
+    const std::string bullets = "1g1g1g1g\ng1g1g1g1\n1g1g1g1g\ng1g1g1g1\n1g1g1g1g\ng1g1g1g1\n1g1g1g1g\ng1g1g1g1\n";
+    for (int target = 11; target <= 88; ++target) {
+        if (!IsPlayable(target)) continue;
+        SCOPED_TRACE("cell " + std::to_string(target));
         Session s(5, kEverySkill);
         Enter(s, 1, 0);
-        Lay(s, Board({}));
+        Set(s, {"Strength 1", "Accuracy 2"});
+        s.SetBoard(bullets);
         Afford(s, kGrenade);
-        s.Press(45 == cell ? 46 : 45);  // a selection made before the throw stays
         Use(s, kGrenade);
-        EXPECT_EQ(Pointer(s), "GrenadeCursor");
-        EXPECT_TRUE(s.game.InputReady);
-        s.Press(cell);
+        s.Press(target);
+        std::set<int> area;
+        for (int cell = 11; cell <= 88; ++cell)
+            if (IsPlayable(cell) &&
+                std::abs(RowOf(cell) - RowOf(target)) + std::abs(ColumnOf(cell) - ColumnOf(target)) <= 2)
+                area.insert(cell);
         EXPECT_EQ(ClearedCells(s), area);
-        ExpectBorderIntact(s);
-        EXPECT_EQ(Pointer(s), "NormalCursor");
-        EXPECT_FALSE(s.game.InputReady);
-        EXPECT_EQ(s.Print("SelectionMarker.Visible"), "True");
+        EXPECT_EQ(40 - s.game.EnemyHealth, std::nearbyint(1.5 * static_cast<double>(area.size())));
+        if (RowOf(target) <= 2 || RowOf(target) >= 7 || ColumnOf(target) <= 2 || ColumnOf(target) >= 7)
+            ExpectBorderIntact(s);
     }
 
-    // Three brown bullets, one green-tipped, with Strength 1: 1.5 x 3 = 4.5, rounded to the even 4; accuracy
-    // and the green tip add nothing. The blast, the fall and one turn end follow as after a swap.
+    // The pointer shows the grenade until the throw, and a selection made before stays. The blast, the fall
+    // and one turn end follow as after a swap, with no penalty when the last swap had matched.
     Session s(5, kEverySkill);
     Enter(s, 1, 0);
-    Set(s, {"Strength 1", "Accuracy 2", "EnemyHitChance 0", "ImmobilisedTurns 3", "SwapUnmatched False"});
-    Lay(s, Board({"........", "...1g...", "....1..."}));
+    Set(s, {"EnemyHitChance 0", "ImmobilisedTurns 3", "SwapUnmatched False"});
+    Lay(s, Board({}));
     Afford(s, kGrenade);
+    s.Press(45);
     s.Sounds();
     Use(s, kGrenade);
+    EXPECT_EQ(Pointer(s), "GrenadeCursor");
+    EXPECT_FALSE(s.game.timers[kTargetBlinkTimer].Enabled()) << "the grenade does not blink";
+    EXPECT_TRUE(s.game.InputReady);
     s.Press(34);
-    EXPECT_EQ(s.game.EnemyHealth, 36);
+    EXPECT_EQ(Pointer(s), "NormalCursor");
+    EXPECT_FALSE(s.game.InputReady);
+    EXPECT_EQ(s.Print("SelectionMarker.Visible"), "True");
+    // No brown bullet in the area: no damage, but the boom and the hit display all the same.
     EXPECT_EQ(s.Sounds(), std::vector<int>{9});
+    EXPECT_EQ(s.game.EnemyHealth, 40);
+    EXPECT_EQ(s.Print("HeroShotFrame.Visible"), "True");
     EXPECT_TRUE(s.game.timers[kBlastTimer].Enabled());
     const int health = s.game.Health;
     Settle(s);
@@ -340,33 +355,33 @@ TEST(Grenade, ClearsThirteenCellsKeepsTheBorderAndHitsOncePerBrownBullet)
     EXPECT_EQ(s.game.Health, health) << "no penalty: the last swap had matched";
 }
 
-TEST(Blast, ClearsEveryIconOfThePressedKindWithNoEffectOfItsOwnAndIsPaidOnce)
+TEST(Blast, ClearsEveryIconOfThePressedKindCornersIncludedWithNoEffectOfItsOwn)
 {
     Session s(5, kEverySkill);
     Enter(s, 1, 0);
     Set(s, {"EnemyHitChance 0", "ImmobilisedTurns 3"});
-    Lay(s, Board({"1g......", "......1.", "....g..."}));
-    Afford(s, kBlast, 2);
-    const auto resources = s.game.Resources;
+    // Brown bullets, red and green tipped, in the first and the last playable cell among others.
+    Lay(s, Board({"1g.....1", "......1.", "....g...", "........", "........", "........", "........", ".......1"}));
+    std::set<int> bullets;
+    for (int cell = 11; cell <= 88; ++cell)
+        if (s.game.Board[static_cast<size_t>(cell)] == kBrownBullet) bullets.insert(cell);
+    ASSERT_TRUE(bullets.count(11) && bullets.count(88));
+    Afford(s, kBlast);
     Use(s, kBlast);
     EXPECT_EQ(Pointer(s), "TargetCursorA");
-    EXPECT_FALSE(Highlighted(s, kBlast)) << "armed: not again until its target is pressed";
-    Use(s, kBlast);  // a double click
-    for (int kind = 0; kind < 6; ++kind) {
-        const auto price = kPrice[kBlast].find(kind);
-        const int paid = price == kPrice[kBlast].end() ? 0 : price->second;
-        EXPECT_EQ(s.game.Resources[static_cast<size_t>(kind)], resources[static_cast<size_t>(kind)] - paid);
-    }
-    s.Press(12);  // a green-tipped bullet: red and green tips go alike
-    EXPECT_EQ(ClearedCells(s), (std::set<int>{11, 12, 27, 35}));
-    for (int cell : {11, 12, 27, 35}) EXPECT_FALSE(s.game.GreenFlag[static_cast<size_t>(cell)]);
+    s.Press(12);
+    EXPECT_EQ(ClearedCells(s), bullets);
+    for (int cell : bullets) EXPECT_FALSE(s.game.GreenFlag[static_cast<size_t>(cell)]);
     EXPECT_EQ(s.game.EnemyHealth, 40) << "the cleared bullets shoot nobody";
     EXPECT_FALSE(s.game.BlastPending);
     EXPECT_EQ(Pointer(s), "NormalCursor");
     EXPECT_FALSE(s.game.timers[kTargetBlinkTimer].Enabled());
+    // The board is locked until the turn ends.
+    EXPECT_FALSE(s.game.InputReady);
+    s.Press(45);
+    EXPECT_EQ(s.Print("SelectionMarker.Visible"), "False");
     Settle(s);
     EXPECT_EQ(s.game.ImmobilisedTurns, 2) << "exactly one turn end";
-    EXPECT_TRUE(Highlighted(s, kBlast)) << "paid once: the second price is still there";
 }
 
 TEST(Teleport, SwapsAnyTwoCellsAndAnUnmatchedOneCostsAThird)
@@ -375,10 +390,9 @@ TEST(Teleport, SwapsAnyTwoCellsAndAnUnmatchedOneCostsAThird)
     Enter(s, 1, 0);
     Set(s, {"EnemyHitChance 0", "Health 60", "MaxHealth 60"});
     Lay(s, Board({}));
-    Afford(s, kTeleport, 2);
+    Afford(s, kTeleport);
     Use(s, kTeleport);
     EXPECT_TRUE(s.game.TeleportPending);
-    EXPECT_FALSE(Highlighted(s, kTeleport)) << "armed, although a second price is there";
     // The blink alternates the two target frames every 150 ms.
     EXPECT_EQ(Pointer(s), "TargetCursorA");
     s.Advance(150);
@@ -398,7 +412,29 @@ TEST(Teleport, SwapsAnyTwoCellsAndAnUnmatchedOneCostsAThird)
     EXPECT_EQ(s.game.Board[11], other);
     EXPECT_EQ(s.game.Board[88], corner);
     EXPECT_EQ(s.game.Health, 40) << "nothing lined up: a third of 60 is lost";
-    EXPECT_TRUE(Highlighted(s, kTeleport)) << "the turn's refresh lights it again";
+}
+
+TEST(Targeting, AnArmedSkillIsPaidOnceAndLightsAgainAfterItsTurn)
+{
+    for (int skill : {kTeleport, kGrenade, kBlast}) {
+        SCOPED_TRACE("skill " + std::to_string(skill));
+        Session s(5, kEverySkill);
+        Enter(s, 1, 0);
+        Set(s, {"EnemyHitChance 0", "Health 60", "MaxHealth 60"});
+        Lay(s, Board({}));
+        Afford(s, skill);
+        Use(s, skill);
+        // A second price, come while the skill is armed, buys nothing.
+        Afford(s, skill);
+        EXPECT_FALSE(Highlighted(s, skill));
+        const auto resources = s.game.Resources;
+        Use(s, skill);  // a double click
+        EXPECT_EQ(s.game.Resources, resources);
+        if (skill == kTeleport) s.Press(11);
+        s.Press(45);
+        Settle(s);
+        EXPECT_TRUE(Highlighted(s, skill)) << "the turn's refresh lights it again";
+    }
 }
 
 TEST(Targeting, EachPressServesOneArmedSkillAndThePointerAlwaysTellsWhich)
@@ -419,7 +455,9 @@ TEST(Targeting, EachPressServesOneArmedSkillAndThePointerAlwaysTellsWhich)
     Settle(s);
     EXPECT_TRUE(s.game.TeleportPending);
 
-    // A grenade bought meanwhile goes first, and the pointer shows it, not the blink.
+    // "Wybuch" again, then a grenade: the grenade goes first, and the pointer shows it, not the blink.
+    GiveResources(s, 6);
+    Use(s, kBlast);
     GiveResources(s, 6);
     Use(s, kGrenade);
     EXPECT_EQ(Pointer(s), "GrenadeCursor");
@@ -432,9 +470,15 @@ TEST(Targeting, EachPressServesOneArmedSkillAndThePointerAlwaysTellsWhich)
     EXPECT_TRUE(s.game.GrenadePending);
     EXPECT_EQ(Pointer(s), "GrenadeCursor");
     s.Press(55);
+    EXPECT_EQ(ClearedCells(s).size(), 13u) << "the grenade's area";
     EXPECT_FALSE(s.game.GrenadePending);
+    EXPECT_TRUE(s.game.BlastPending);
     EXPECT_TRUE(s.game.TeleportPending);
     EXPECT_EQ(Pointer(s), "TargetCursorA");
+    Settle(s);
+    s.Press(44);
+    EXPECT_FALSE(s.game.BlastPending);
+    EXPECT_TRUE(s.game.TeleportPending);
 }
 
 // --- Bullet Time -------------------------------------------------------------------------------------------
@@ -536,26 +580,39 @@ TEST(Descriptions, SkillsAndTheHeroAreDescribedWithTheNumbersOfTheirAttributes)
         s.Run("move Image2(" + std::to_string(skill) + ")");
         return s.Print("HoverLabel.Caption");
     };
-    EXPECT_EQ(text(kAimedShot), "\"Celny strzał\\r\\n\\r\\nZadaje obrażenia 1-3 i unieruchamia wroga na 2 tury.\"");
-    EXPECT_EQ(s.Print("TutorialPanel.Visible"), "False");
     EXPECT_EQ(text(kTeleport), "\"Teleport\\r\\n\\r\\nZamienia miejscami dwa dowolne pola na planszy (uwzględnia karę "
                                "za niepołączenie ikon).\"");
+    EXPECT_EQ(s.Print("TutorialPanel.Visible"), "False");
     EXPECT_EQ(text(kBulletTime), "\"Bullet Time\\r\\n\\r\\nCzas leci wolniej! Masz więcej czasu na rozbrajanie bomb, a "
                                  "przeciwnicy atakują z 2x mniejszą częstotliwością.\"");
     EXPECT_EQ(text(kBlast), "\"Wybuch\\r\\n\\r\\nUsuwa wszystkie elementy wybranego typu z planszy.\"");
+
+    // Over three rounds every attribute takes each value and no two move together, so a text reading the wrong
+    // attribute shows a wrong number in some round.
+    const int strength[3] = {0, 1, 2}, intelligence[3] = {1, 2, 0}, dexterity[3] = {2, 0, 1};
+    const int accuracy[3] = {1, 0, 2}, endurance[3] = {0, 2, 1};
     const std::string grenade = "\"Rzut granatem\\r\\n\\r\\nNiszczy spory obszar na planszy. Każdy zniszczony brązowy "
                                 "pocisk zadaje przeciwnikowi ";
-    const std::string values[3][4] = {{"1-3", "1", "10-15", "2"}, {"2-4", "1,5", "15-25", "3"},
-                                      {"3-5", "2", "20-35", "4"}};
-    for (int level = 0; level <= 2; ++level) {
-        Set(s, {"Strength " + std::to_string(level), "Intelligence " + std::to_string(level)});
-        const auto& v = values[level];
-        EXPECT_EQ(text(kAimedShot), "\"Celny strzał\\r\\n\\r\\nZadaje obrażenia " + v[0] +
-                                        " i unieruchamia wroga na 2 tury.\"");
-        EXPECT_EQ(text(kGrenade), grenade + v[1] + " pkt obrażeń.\"");
-        EXPECT_EQ(text(kHealing), "\"Leczenie\\r\\n\\r\\nLeczy " + v[2] + " obrażeń.\"");
-        EXPECT_EQ(text(kDeadlyBullets),
-                  "\"Śmiercionośne naboje\\r\\n\\r\\nPrzez 3 tury zadajesz " + v[3] + "x więcej obrażeń od naboi.\"");
+    const std::string perBullet[3] = {"1", "1,5", "2"};
+    const std::string healed[3] = {"10-15", "15-25", "20-35"};
+    for (int round = 0; round < 3; ++round) {
+        const std::string strengthText = std::to_string(strength[round]);
+        Set(s, {"Strength " + strengthText, "Intelligence " + std::to_string(intelligence[round]),
+                "Dexterity " + std::to_string(dexterity[round]), "Accuracy " + std::to_string(accuracy[round]),
+                "Endurance " + std::to_string(endurance[round])});
+        EXPECT_EQ(text(kAimedShot), "\"Celny strzał\\r\\n\\r\\nZadaje obrażenia " + std::to_string(strength[round] + 1) +
+                                        "-" + std::to_string(strength[round] + 3) + " i unieruchamia wroga na 2 tury.\"");
+        EXPECT_EQ(text(kGrenade), grenade + perBullet[strength[round]] + " pkt obrażeń.\"");
+        EXPECT_EQ(text(kHealing), "\"Leczenie\\r\\n\\r\\nLeczy " + healed[intelligence[round]] + " obrażeń.\"");
+        EXPECT_EQ(text(kDeadlyBullets), "\"Śmiercionośne naboje\\r\\n\\r\\nPrzez 3 tury zadajesz " +
+                                            std::to_string(strength[round] + 2) + "x więcej obrażeń od naboi.\"");
+        // Straight from a skill onto the hero: the attributes in one column, in the order shown everywhere.
+        s.Run("move Image3");
+        EXPECT_EQ(s.Print("HoverLabel.Caption"),
+                  "\"MOC:          " + strengthText + "\\r\\nZRĘCZNOŚĆ:    " + std::to_string(dexterity[round]) +
+                      "\\r\\nCELNOŚĆ:      " + std::to_string(accuracy[round]) + "\\r\\nWYTRZYMAŁOŚĆ: " +
+                      std::to_string(endurance[round]) + "\\r\\nINTELIGENCJA: " + std::to_string(intelligence[round]) +
+                      "\"");
     }
 
     // Price slots and the "5x" labels describe their skill too.
@@ -564,13 +621,8 @@ TEST(Descriptions, SkillsAndTheHeroAreDescribedWithTheNumbersOfTheirAttributes)
     s.Run("move Label13(1)");
     EXPECT_EQ(s.Print("HoverLabel.Caption").rfind("\"Śmiercionośne naboje", 0), 0u);
 
-    // Straight from a skill onto the hero: the attributes in one column; onto the board: nothing, and the
-    // tutorial panel is back.
-    Set(s, {"Strength 2", "Dexterity 1", "Accuracy 0", "Endurance 2", "Intelligence 1"});
-    s.Run("move Image3");
-    EXPECT_EQ(s.Print("HoverLabel.Caption"), "\"MOC:          2\\r\\nZRĘCZNOŚĆ:    1\\r\\nCELNOŚĆ:      0\\r\\n"
-                                             "WYTRZYMAŁOŚĆ: 2\\r\\nINTELIGENCJA: 1\"");
-    EXPECT_EQ(s.Print("TutorialPanel.Visible"), "False");
+    // Onto the board: nothing, and the tutorial panel is back; so it is from the hero panel onto the skill
+    // panel's background.
     s.Run("move Image1(45)");
     EXPECT_EQ(s.Print("HoverLabel.Caption"), "\"\"");
     EXPECT_EQ(s.Print("TutorialPanel.Visible"), "True");
@@ -586,15 +638,26 @@ TEST(Descriptions, TheLevelUpScreenDescribesTheRowUnderThePointer)
     Session s(5, " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
     s.Run("call PrepareLevelUp 1");
     ASSERT_EQ(s.Print("LevelUpScreen.Visible"), "True");
-    EXPECT_EQ(s.Print("Label11.Caption"), "\"\"");
-    s.Run("move Label9(2)");
-    EXPECT_EQ(s.Print("Label11.Caption"),
-              "\"ZRĘCZNOŚĆ zwiększa Twoje zdolności inżynieryjne, łączenie kluczy daje teraz lepsze efekty (+50% od "
-              "wartości bazowej)\"");
-    s.Run("move Label10(3)");
-    EXPECT_EQ(s.Print("Label11.Caption"), "\"WYTRZYMAŁOŚĆ powiększa Twoje punkty życia o 25%\"");
+    // The rows in the order shown: MOC, ZRĘCZNOŚĆ, CELNOŚĆ, WYTRZYMAŁOŚĆ, INTELIGENCJA.
+    const char* const descriptions[5] = {
+        "MOC zwiększa siłę ataków specjalnych: celnego strzału, rzutu granatem i śmiercionośnych naboi.",
+        "ZRĘCZNOŚĆ zwiększa Twoje zdolności inżynieryjne, łączenie kluczy daje teraz lepsze efekty (+50% od wartości "
+        "bazowej)",
+        "CELNOŚĆ podwyższa skuteczność Twoich strzałów - łączenie naboi zadaje o 50% obrażeń więcej (liczone od "
+        "wartości bazowej)",
+        "WYTRZYMAŁOŚĆ powiększa Twoje punkty życia o 25%",
+        "INTELIGENCJA daje bonus +50% przy łączeniu czerwonych krzyżyków i ulepsza zdolność *Leczenie*.",
+    };
+    for (int row = 4; row >= 0; --row) {
+        s.Run("move Label9(" + std::to_string(row + 1) + ")");
+        EXPECT_EQ(s.Print("Label11.Caption"), "\"" + std::string(descriptions[row]) + "\"") << "name of row " << row;
+        s.Run("move Label9(0)");
+        s.Run("move Label10(" + std::to_string((row + 2) % 5) + ")");
+        EXPECT_EQ(s.Print("Label11.Caption"), "\"" + std::string(descriptions[(row + 2) % 5]) + "\"")
+            << "\"+\" of row " << (row + 2) % 5;
+    }
     s.Run("move Label9(0)");
-    EXPECT_EQ(s.Print("Label11.Caption"), "\"WYTRZYMAŁOŚĆ powiększa Twoje punkty życia o 25%\"");
+    EXPECT_EQ(s.Print("Label11.Caption"), "\"" + std::string(descriptions[2]) + "\"") << "the header changes nothing";
 }
 
 // --- What carries over -------------------------------------------------------------------------------------

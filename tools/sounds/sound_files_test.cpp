@@ -209,9 +209,12 @@ TEST(SoundFiles, TheMakerWritesTheSameBytesEveryTime)
         std::filesystem::temp_directory_path() / ("kruszarka-sounds-" + std::to_string(::getpid()));
     const std::string command = std::string(KRUSZARKA_SOUND_MAKER) + " " + again.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const auto& entry : std::filesystem::directory_iterator(KRUSZARKA_SOUND_FOLDER)) {
-        SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(ReadAll(entry.path()), ReadAll(again / entry.path().filename()));
+    for (const char* name : kr::kSoundFiles) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = std::filesystem::path(name).filename();
+        const std::string built = ReadAll(std::filesystem::path(KRUSZARKA_SOUND_FOLDER) / file);
+        ASSERT_FALSE(built.empty());
+        EXPECT_EQ(built, ReadAll(again / file));
     }
     std::filesystem::remove_all(again);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/fill.h"
@@ -12,119 +13,142 @@
 #include "shell/briefing.h"
 #include "shell/screens.h"
 #include "shell/tutorial.h"
-#include "ui/sdl/caption_box.h"
-#include "ui/sdl/fonts.h"
 #include "ui/sdl/form_renderer.h"
+#include "ui/sdl/screenshot.h"
 #include "ui/sdl/tests/offscreen.h"
-#include "ui/sdl/text_cache.h"
 
 namespace kr::sdl {
 namespace {
 
 using testing::HeadlessGame;
+using testing::SourceAssets;
 
-// Measures what the renderer would set, with its fonts and its line breaking, at one scale.
-class CaptionRuler {
+// The side of a check box's square, in 1x pixels, as the player sees it drawn.
+constexpr int kSquare = 13;
+
+// Where captions are drawn, found in the pixels of whole frames at one scale: a caption's ink is what changes
+// when the caption is taken away.
+class InkRuler {
 public:
-    explicit CaptionRuler(int scale) : scale_(scale), fonts_(scale), text_(nullptr, fonts_) {}
+    explicit InkRuler(int scale) : scale_(scale), camera_(SourceAssets(), scale) {}
 
-    // Every caption in sight that does not fit its box; each entry says which and by how much. While the
-    // menu layer is up, only what lies on it is in sight.
-    std::vector<std::string> Misfits(const ui::Form& form, const ui::Control& menuLayer)
+    // Every caption among `controls` (all in sight when empty) whose ink leaves the room its control gives it,
+    // each with where its ink lies. While the menu layer is up, only what lies on it is in sight.
+    std::vector<std::string> Misfits(const ui::Form& form, const ui::Control& menuLayer,
+                                     const std::vector<ui::Control*>& controls = {})
     {
+        const std::vector<Uint32> frame = Frame(form);
         std::vector<std::string> found;
-        for (const auto& owned : form.All()) {
-            const ui::Control& control = *owned;
-            if (control.caption.empty() || !form.Shown(control)) continue;
-            if (menuLayer.visible && !Within(control, menuLayer)) continue;
-            if (control.kind != ui::ControlKind::Label && control.kind != ui::ControlKind::Button &&
-                control.kind != ui::ControlKind::CheckBox)
-                continue;
-            if (ToPixels(form.VisibleBounds(control)).Empty()) continue;
-            Check(control, ToPixels(form.Bounds(control)), found);
+        for (ui::Control* control : controls.empty() ? InSight(form, menuLayer) : controls) {
+            const PixelRect rect = ToPixels(form.Bounds(*control));
+            const PixelRect ink = Ink(form, *control, frame);
+            if (!Within(ink, Room(*control, rect)))
+                found.push_back(control->name + " \"" + control->caption + "\": ink at " + Describe(ink) + ", room " +
+                                Describe(Room(*control, rect)) + " at " + std::to_string(scale_) + "x");
         }
         return found;
     }
 
-    // The device-pixel columns of each line of the control's caption, as the renderer places them.
-    std::vector<std::pair<int, int>> LineSpans(const ui::Form& form, const ui::Control& control)
+    // The device pixels the control's caption paints on the frame as drawn now.
+    PixelRect Ink(const ui::Form& form, ui::Control& control)
     {
-        const TextBox where = CaptionBox(control, ToPixels(form.Bounds(control)));
-        std::vector<std::pair<int, int>> spans;
-        const int room = where.box.w * scale_;
-        for (const std::string& line : Lines(control, where)) {
-            const int width = Width(line, control.font);
-            int left = where.box.x * scale_;
-            if (where.align == ui::Align::Centre) left += (room - width) / 2;
-            else if (where.align == ui::Align::Right) left += room - width;
-            spans.emplace_back(left, left + width);
-        }
-        return spans;
+        const std::vector<Uint32> frame = Frame(form);
+        return Ink(form, control, frame);
     }
 
     int Scale() const { return scale_; }
 
 private:
-    static bool Within(const ui::Control& control, const ui::Control& panel)
+    static std::vector<ui::Control*> InSight(const ui::Form& form, const ui::Control& menuLayer)
+    {
+        std::vector<ui::Control*> shown;
+        for (const auto& owned : form.All()) {
+            ui::Control& control = *owned;
+            if (control.caption.empty() || !form.Shown(control)) continue;
+            if (menuLayer.visible && !Inside(control, menuLayer)) continue;
+            if (control.kind == ui::ControlKind::Label || control.kind == ui::ControlKind::Button ||
+                control.kind == ui::ControlKind::CheckBox)
+                shown.push_back(&control);
+        }
+        return shown;
+    }
+
+    static bool Inside(const ui::Control& control, const ui::Control& panel)
     {
         for (const ui::Control* c = &control; c; c = c->parent)
             if (c == &panel) return true;
         return false;
     }
 
-    const std::vector<std::string>& Lines(const ui::Control& control, const TextBox& where)
+    // In device pixels: a button's caption stays inside its outline, a check box's right of its square, and
+    // a bordered label's inside its border; other labels keep to their bounds.
+    PixelRect Room(const ui::Control& control, PixelRect rect) const
     {
-        return text_.Lines(control.caption, control.font, where.wrap ? std::max(where.room * scale_, 1) : 0);
+        int left = 0, others = 0;
+        if (control.kind == ui::ControlKind::Button) left = others = 1;
+        if (control.kind == ui::ControlKind::CheckBox) left = kSquare + 1;
+        if (control.kind == ui::ControlKind::Label && control.bordered) left = others = 1;
+        return {(rect.x + left) * scale_, (rect.y + others) * scale_, (rect.w - left - others) * scale_,
+                (rect.h - 2 * others) * scale_};
     }
 
-    int Width(const std::string& line, const ui::Font& font)
+    static bool Within(PixelRect inner, PixelRect outer)
     {
-        int width = 0;
-        TTF_SizeUTF8(fonts_.Get(font), line.c_str(), &width, nullptr);
-        return width;
+        return inner.Empty() || (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+                                 inner.y + inner.h <= outer.y + outer.h);
     }
 
-    void Check(const ui::Control& control, PixelRect rect, std::vector<std::string>& found)
+    static std::string Describe(PixelRect r)
     {
-        const TextBox where = CaptionBox(control, rect);
-        const std::vector<std::string>& lines = Lines(control, where);
-        const int room = where.room * scale_;
-        for (const std::string& line : lines) {
-            const int width = Width(line, control.font);
-            if (width > room)
-                found.push_back(control.name + " \"" + line + "\": " + std::to_string(width) + " px wide, room for " +
-                                std::to_string(room) + " at " + std::to_string(scale_) + "x");
-        }
-        TTF_Font* face = fonts_.Get(control.font);
-        const int height = static_cast<int>(lines.size() - 1) * text_.LineHeight(control.font) + TTF_FontHeight(face);
-        if (height > where.box.h * scale_)
-            found.push_back(control.name + ": " + std::to_string(lines.size()) + " lines " + std::to_string(height) +
-                            " px high, room for " + std::to_string(where.box.h * scale_) + " at " +
-                            std::to_string(scale_) + "x");
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+    }
+
+    std::vector<Uint32> Frame(const ui::Form& form) { return testing::Pixels(camera_.Capture(form)); }
+
+    PixelRect Ink(const ui::Form& form, ui::Control& control, const std::vector<Uint32>& with)
+    {
+        const std::string caption = std::exchange(control.caption, "");
+        const std::vector<Uint32> without = Frame(form);
+        control.caption = caption;
+        const int width = ScreenshotCamera::kWidth * scale_;
+        PixelRect ink;
+        for (size_t i = 0; i < with.size(); ++i)
+            if (with[i] != without[i]) ink = Union(ink, {static_cast<int>(i) % width, static_cast<int>(i) / width, 1, 1});
+        return ink;
     }
 
     int scale_;
-    Fonts fonts_;
-    TextCache text_;
+    ScreenshotCamera camera_;
 };
 
 class CaptionFit : public ::testing::TestWithParam<int> {
 protected:
     HeadlessGame session;
     Game& game = *session.game;
-    CaptionRuler ruler{GetParam()};
+    InkRuler ruler{GetParam()};
 
-    void ExpectAllFit(const std::string& screen)
+    void ExpectAllFit(const std::string& screen, const std::vector<ui::Control*>& controls = {})
     {
-        for (const std::string& misfit : ruler.Misfits(game.form, *game.screen.MenuLayer)) ADD_FAILURE() << screen << ": " << misfit;
+        for (const std::string& misfit : ruler.Misfits(game.form, *game.screen.MenuLayer, controls))
+            ADD_FAILURE() << screen << ": " << misfit;
     }
 
     void ExpectAllFit(const std::string& screen, ui::Control& label, const std::vector<std::string>& captions)
     {
         for (const std::string& caption : captions) {
             label.caption = caption;
-            ExpectAllFit(screen + " showing \"" + caption + "\"");
+            ExpectAllFit(screen + " showing \"" + caption + "\"", {&label});
         }
+    }
+
+    // The ink of the label's caption lies between the two columns of 1x pixels, `right` excluded.
+    void ExpectInkBetween(ui::Control& label, int left, int right, const std::string& what)
+    {
+        const int scale = ruler.Scale();
+        const PixelRect ink = ruler.Ink(game.form, label);
+        ASSERT_FALSE(ink.Empty()) << what << " draws nothing";
+        EXPECT_GE(ink.x, left * scale) << what << " crosses the left edge";
+        EXPECT_LE(ink.x + ink.w, right * scale) << what << " crosses the right edge";
     }
 };
 
@@ -138,7 +162,7 @@ TEST_P(CaptionFit, MenuScreens)
         MissionChosen(game, mission);
         game.timers.Advance(60'000);
         ASSERT_TRUE(game.BriefingText.empty()) << "the briefing is typed out";
-        ExpectAllFit("briefing of mission " + std::to_string(mission + 1));
+        ExpectAllFit("briefing of mission " + std::to_string(mission + 1), {game.screen.BriefingLabel});
         BriefingBackClicked(game);
     }
     MissionMenuBackClicked(game);
@@ -155,6 +179,7 @@ TEST_P(CaptionFit, MenuScreens)
     ExpectAllFit("mission complete");
     session.Click("Wymiatam!");
     ASSERT_TRUE(game.screen.LevelUpScreen->visible);
+    ExpectAllFit("level-up");
     ExpectAllFit("level-up", *game.screen.AttributeDescription,
                  {kAttributeDescriptions.begin(), kAttributeDescriptions.end()});
     PlusClicked(game, 0);
@@ -171,9 +196,10 @@ TEST_P(CaptionFit, GameScreen)
     game.timers.Advance(3000);
     ASSERT_FALSE(game.screen.MenuLayer->visible);
     ASSERT_TRUE(game.screen.SkillFrames[6]->visible);
+    ExpectAllFit("game screen");
     for (int16_t page = 1; page <= 14; ++page) {
         ShowHint(game, page);
-        ExpectAllFit("tutorial page " + std::to_string(page));
+        ExpectAllFit("tutorial page " + std::to_string(page), {game.screen.HintLabel, game.screen.PageLabel});
     }
     game.screen.DamageLabel->visible = true;
     ExpectAllFit("hero panel", *game.screen.DamageLabel, {"18", "99"});
@@ -181,16 +207,11 @@ TEST_P(CaptionFit, GameScreen)
     // The notices lie over the board and must keep a pixel off its border ring, not just inside their labels.
     const PixelRect first = ToPixels(game.form.Bounds(*game.screen.Cells[11]));
     const PixelRect last = ToPixels(game.form.Bounds(*game.screen.Cells[18]));
-    const int scale = ruler.Scale();
-    const int fieldLeft = (first.x + 1) * scale, fieldRight = (last.x + last.w - 1) * scale;
     for (ui::Control* notice :
          {game.screen.StageDoneLabel, game.screen.NoMovesLabel, game.screen.MissionFailedLabel, game.screen.ReturnPrompt}) {
         notice->visible = true;
-        ExpectAllFit("notice " + notice->name);
-        for (const auto& [left, right] : ruler.LineSpans(game.form, *notice)) {
-            EXPECT_GE(left, fieldLeft) << notice->caption << " runs onto the board's left border";
-            EXPECT_LE(right, fieldRight) << notice->caption << " runs onto the board's right border";
-        }
+        ExpectAllFit("notice " + notice->name, {notice});
+        ExpectInkBetween(*notice, first.x + 1, last.x + last.w - 1, notice->caption);
         notice->visible = false;
     }
 
@@ -201,11 +222,8 @@ TEST_P(CaptionFit, GameScreen)
         game.MaxHealth = 180;
         game.Health = health;
         RefreshHeroPanel(game);
-        ExpectAllFit("health " + std::to_string(health));
-        for (const auto& [left, right] : ruler.LineSpans(game.form, *game.screen.HealthLabel)) {
-            EXPECT_GE(left, (bar.x + 1) * scale) << health << " crosses the bar's left edge";
-            EXPECT_LE(right, (bar.x + bar.w - 1) * scale) << health << " crosses the bar's right edge";
-        }
+        ExpectAllFit("health " + std::to_string(health), {game.screen.HealthLabel});
+        ExpectInkBetween(*game.screen.HealthLabel, bar.x + 1, bar.x + bar.w - 1, std::to_string(health));
     }
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "game/game.h"
 #include "ui/sdl/damage.h"
 #include "ui/sdl/screenshot.h"
@@ -11,6 +16,7 @@ namespace {
 using testing::CountPixels;
 using testing::HeadlessGame;
 using testing::PixelAt;
+using testing::Pixels;
 using testing::Rgb;
 using testing::SourceAssets;
 
@@ -121,6 +127,104 @@ TEST(FormRenderer, DamagesAndRasterisesOnlyWhatChanged)
     collect();
     camera.Capture(game.form);
     EXPECT_EQ(camera.Renderer().Rasterised(), beforeHealth + 1) << "one new line of text, nothing else";
+}
+
+// A window drawn only where the damage says, keeping its pixels from frame to frame as the real one does.
+class DamagedWindow {
+public:
+    explicit DamagedWindow(int scale)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, 576 * scale, 447 * scale, 32, SDL_PIXELFORMAT_RGB888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_.get()))
+    {
+        SDL_RenderSetLogicalSize(renderer_.get(), 576, 447);
+        form_ = std::make_unique<FormRenderer>(renderer_.get(), SourceAssets(), scale);
+    }
+
+    const SDL_Surface& Frame(const ui::Form& form)
+    {
+        const std::vector<PixelRect> areas = damage_.Collect(form, *form_);
+        damage_.Draw(*form_, areas);
+        SDL_RenderPresent(renderer_.get());
+        return *surface_;
+    }
+
+private:
+    SurfacePtr surface_;
+    RendererPtr renderer_;
+    std::unique_ptr<FormRenderer> form_;
+    Damage damage_;
+};
+
+// Each property a control is drawn with, changed on its own, shows on the screen, and the window drawn only
+// where the damage says then matches a full draw.
+TEST(FormRenderer, DamageFollowsEveryPropertyAControlIsDrawnWith)
+{
+    for (int scale : {1, 2}) {
+        ui::Form form;
+        ui::Control& panel = form.Add(nullptr, "Panel", ui::ControlKind::Panel);
+        panel.left = 150, panel.top = 150, panel.width = 4500, panel.height = 3000;  // 10,10 300x200 px
+        panel.back = {255, 255, 255};
+        ui::Control& label = form.Add(&panel, "Label", ui::ControlKind::Label);
+        label.left = 150, label.top = 150, label.width = 1500, label.height = 495;
+        label.caption = "Zadanie";
+        label.back = {224, 224, 224};
+        ui::Control& button = form.Add(&panel, "Button", ui::ControlKind::Button);
+        button.left = 150, button.top = 900, button.width = 1500, button.height = 450;
+        button.caption = "Powrót";
+        button.back = {192, 192, 192};
+        ui::Control& box = form.Add(&panel, "Box", ui::ControlKind::CheckBox);
+        box.left = 150, box.top = 1500, box.width = 1800, box.height = 300;
+        box.caption = "Dźwięki";
+        ui::Control& picture = form.Add(&panel, "Picture", ui::ControlKind::Picture);
+        picture.left = 2400, picture.top = 150, picture.width = 480, picture.height = 480;
+        picture.picture = ui::Palette(3);
+        ui::Control& shape = form.Add(&panel, "Shape", ui::ControlKind::Shape);
+        shape.left = 2400, shape.top = 900, shape.width = 600, shape.height = 600;
+
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"the panel's colour", [&] { panel.back = {200, 230, 255}; }},
+            {"a caption", [&] { label.caption = "Brak ruchów"; }},
+            {"the text colour", [&] { label.fore = {200, 0, 0}; }},
+            {"a label's background", [&] { label.back = {160, 255, 160}; }},
+            {"the background dropped", [&] { label.transparent = true; }},
+            {"a border", [&] { label.bordered = true; }},
+            {"the face", [&] { label.font.face = ui::Face::Mono; }},
+            {"bold", [&] { label.font.bold = true; }},
+            {"the size", [&] { label.font.points = 9.75f; }},
+            {"the alignment", [&] { label.align = ui::Align::Right; }},
+            {"a caption that wraps", [&] { label.caption = "Zadanie wykonane na czas"; }},
+            {"wrapping off", [&] { label.wordWrap = false; }},
+            {"a label disabled", [&] { label.enabled = false; }},
+            {"a button disabled", [&] { button.enabled = false; }},
+            {"a tick", [&] { box.value = 1; }},
+            {"a picture", [&] { picture.picture = ui::Palette(5); }},
+            {"a circle", [&] { shape.shape = ui::ShapeKind::Circle; }},
+            {"an outline's colour", [&] { shape.border = {0, 0, 255}; }},
+            {"an outline's width", [&] { shape.borderWidth = 3; }},
+            {"a fill", [&] { shape.filled = true; }},
+            {"the fill's colour", [&] { shape.fill = {0, 200, 0}; }},
+            {"no outline", [&] { shape.outlined = false; }},
+            {"a label moved right", [&] { label.left += 150; }},
+            {"a label moved down", [&] { label.top += 150; }},
+            {"a label widened", [&] { label.transparent = false, label.width += 600; }},
+            {"a label made taller", [&] { label.height += 300; }},
+            {"a button hidden", [&] { button.visible = false; }},
+            {"a button shown", [&] { button.visible = true; }},
+            {"the panel moved with what it holds", [&] { panel.left += 300; }},
+        };
+        ScreenshotCamera camera(SourceAssets(), scale);
+        DamagedWindow window(scale);
+        window.Frame(form);
+        std::vector<Uint32> before = Pixels(camera.Capture(form));
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(std::string(what) + " at " + std::to_string(scale) + "x");
+            change();
+            std::vector<Uint32> full = Pixels(camera.Capture(form));
+            EXPECT_NE(full, before) << "the change shows";
+            EXPECT_TRUE(Pixels(window.Frame(form)) == full) << "drawn where damaged, it matches a full draw";
+            before = std::move(full);
+        }
+    }
 }
 
 // Touching rectangles merge; separate ones stay apart until there are too many.

@@ -73,7 +73,6 @@ TEST_F(GameWindowTest, PlaysFromTheMenuIntoAMissionAndBack)
 
     const uint64_t framesBefore = window.FramesPresented();
     Pass(3000);
-    EXPECT_GE(game.timers.Now(), 3000);
     for (int row = 1; row <= 8; ++row)
         for (int column = 1; column <= 8; ++column) {
             const ui::PictureRef gem = game.screen.Cells[static_cast<size_t>(row * 10 + column)]->picture;

@@ -106,4 +106,14 @@ int CountPixels(const SDL_Surface& surface, SDL_Rect area, bool (*match)(Rgb))
     return count;
 }
 
+std::vector<Uint32> Pixels(const SDL_Surface& surface)
+{
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        pixels.insert(pixels.end(), row, row + surface.w);
+    }
+    return pixels;
+}
+
 }  // namespace kr::sdl::testing

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "ui/headless.h"
@@ -54,5 +55,7 @@ struct Rgb {
 Rgb PixelAt(const SDL_Surface& surface, int x, int y);
 // How many pixels of the rectangle satisfy `match`.
 int CountPixels(const SDL_Surface& surface, SDL_Rect area, bool (*match)(Rgb));
+// A copy of a 32-bit surface's pixels, row after row, to compare frames with.
+std::vector<Uint32> Pixels(const SDL_Surface& surface);
 
 }  // namespace kr::sdl::testing
