@@ -109,24 +109,27 @@ TEST(HostileProgressFile, WhatCouldNotBeReadIsMovedAsideBeforeTheFirstSaveNeverO
     }
 }
 
-TEST(HostileProgressFile, ASaveNeverFollowsNorWaitsOnWhatIsPlantedAtTheTemporaryName)
+// The temporary file's name cannot be guessed, so nothing can be planted there; what stands at config.cfg itself
+// when the save comes, a link or a FIFO, is replaced, never written through or waited on.
+TEST(HostileProgressFile, ASaveReplacesWhatIsPlantedAtTheFileNeverWritingThroughIt)
 {
     Session s(3, kSaved);
-    const fs::path planted = s.folder().File("config.cfg.tmp");
+    const fs::path file = s.folder().File("config.cfg");
     const fs::path victim = s.folder().File("victim.txt");
     WriteFile(victim, "the player's other file");
-    fs::create_symlink(victim, planted);
+    fs::remove(file);
+    fs::create_symlink(victim, file);
     ToggleSoundAndSave(s);
     EXPECT_EQ(s.TakeOutput(), "");
     EXPECT_EQ(ReadFile(victim), "the player's other file");
-    EXPECT_FALSE(fs::is_symlink(s.folder().File("config.cfg")));
-    EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), kSavedWithSoundOff);
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(ReadFile(file), kSavedWithSoundOff);
 
-    fs::remove(planted);
-    MakeFifo(planted);
+    fs::remove(file);
+    MakeFifo(file);
     ToggleSoundAndSave(s);
-    EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), kSaved);
-    EXPECT_TRUE(fs::is_fifo(planted));
+    EXPECT_EQ(ReadFile(file), kSaved);
+    EXPECT_EQ(s.folder().Names(), (std::set<std::string>{"config.cfg", "victim.txt"}));
 }
 
 TEST(HostileProgressFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
