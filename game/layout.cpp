@@ -313,6 +313,7 @@ void BuildMainAndMissionMenus(Builder& b, Screen& s)
                       375, "Misja " + std::to_string(i + 1), kButtonGrey, Mono(9));
     s.MissionMenuBack = &b.Button(s.MissionMenuScreen, "Command5", 1080, 5160, 1455, 375, "Powrót", kButtonGrey,
                                   Mono(11.25f, true));
+    s.MissionMenuBack->cancel = true;
 
     s.BriefingScreen = &b.Panel(s.MenuLayer, "Frame10", 0, 0, 5775, 4095, kBlack);
     s.BriefingScreen->visible = false;
@@ -321,6 +322,7 @@ void BuildMainAndMissionMenus(Builder& b, Screen& s)
                                Mono(8.25f));
     s.BriefingBack = &b.Button(s.BriefingScreen, "Command8", 240, 3615, 2415, 350, "<- Wróć do menu misji", kGrey,
                                Mono(8.25f));
+    s.BriefingBack->cancel = true;
 }
 
 void BuildOptions(Builder& b, Screen& s)
@@ -333,6 +335,7 @@ void BuildOptions(Builder& b, Screen& s)
                               Colour{128, 128, 255}, Mono(11.25f, true));
     s.OptionsBack = &b.Button(s.OptionsScreen, "Command11", 2640, 1800, 1575, 375, "Powrót", kButtonGrey,
                               Mono(11.25f, true));
+    s.OptionsBack->cancel = true;
     s.HeroSummary = &b.Label(s.OptionsScreen, "Label14", 360, 960, 1935, 1215, "", kYellow, Mono(8.25f));
     s.HeroSummary->wordWrap = false;
     b.Picture(s.OptionsScreen, "Image13", 720, 360, 735, 495, {ui::PictureSet::Hero, 0});

@@ -64,12 +64,15 @@ TEST(Keyboard, MainMenuAndOptions)
     EXPECT_EQ(g.TutorialOn, 1);
     ASSERT_EQ(s.Run("key 9 shift\nkey 9 shift"), 0);
     EXPECT_EQ(Focus(g), "Powrót");
-    s.Key(kEnter);
-    EXPECT_TRUE(g.screen.MainMenuScreen->visible);
+    s.Key(kEscape);
+    EXPECT_TRUE(g.screen.MainMenuScreen->visible) << "Escape goes back as Powrót does";
     EXPECT_FALSE(g.screen.OptionsScreen->visible);
     EXPECT_EQ(Focus(g), "Gra");
     EXPECT_EQ(testing::ReadFile(s.folder().File("config.cfg")), " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n")
         << "options saved on leaving";
+    s.Key(kEscape);
+    EXPECT_TRUE(g.screen.MainMenuScreen->visible) << "the main menu has no way back";
+    EXPECT_EQ(Focus(g), "Gra");
 
     // A mouse press puts the keyboard focus away; the next Tab starts again from the top.
     s.Press("Label8(0)");
@@ -83,7 +86,8 @@ TEST(Keyboard, MainMenuAndOptions)
 }
 
 // Into a mission and out again by keyboard: locked missions are passed over, the briefing offers the start
-// first, and on the game screen, with nothing to focus, Escape, N and T are the game's own keys again.
+// first, Escape goes back as each screen's back button does, and on the game screen, with nothing to focus,
+// Escape, N and T are the game's own keys again.
 TEST(Keyboard, MissionListBriefingAndTheGameScreen)
 {
     Session s;
@@ -106,6 +110,16 @@ TEST(Keyboard, MissionListBriefingAndTheGameScreen)
     ASSERT_TRUE(g.screen.MissionMenuScreen->visible);
     EXPECT_FALSE(g.screen.BriefingScreen->visible);
     EXPECT_EQ(Focus(g), "Misja 1");
+    s.Key(kEnter);
+    s.Key(kEscape);
+    EXPECT_TRUE(g.screen.MissionMenuScreen->visible) << "Escape on the briefing: back to the list";
+    EXPECT_FALSE(g.screen.BriefingScreen->visible);
+    EXPECT_EQ(Focus(g), "Misja 1");
+    s.Key(kEscape);
+    EXPECT_TRUE(g.screen.MainMenuScreen->visible) << "Escape on the list: back to the main menu";
+    EXPECT_FALSE(g.screen.MissionMenuScreen->visible);
+    EXPECT_EQ(Focus(g), "Gra");
+    s.Key(kEnter);
     s.Key(kEnter);
     s.Key(kEnter);
     ASSERT_FALSE(g.screen.MenuLayer->visible) << "the mission started";

@@ -62,6 +62,9 @@ struct Control {
     std::function<void()> onClick;
     std::function<void()> onMouseMove;
 
+    // Escape clicks this button while it is in sight: its screen's way back.
+    bool cancel = false;
+
     // A notice over the board that presses pass through to the cells beneath.
     bool mouseThrough = false;
 
