@@ -191,6 +191,9 @@ void BuildSkillPanel(Builder& b, Screen& s)
         s.SkillHighlight[sk] = &b.Outline(&frame, Indexed("Shape2", k), 0, 120, 1455, 495, kGreen, 2);
         s.SkillHighlight[sk]->visible = false;
     }
+    // Round a frame's green border with a pixel to spare, in the gaps between the frames.
+    s.SkillCursor = &b.Outline(s.SkillPanel, "Shape13", 60, 180, 1575, 615, kWhite, 3);
+    s.SkillCursor->visible = false;
 }
 
 void BuildBoard(Builder& b, Screen& s)
@@ -204,6 +207,9 @@ void BuildBoard(Builder& b, Screen& s)
     s.Cells[0]->picture = ui::Palette(14);
     s.SelectionMarker = &b.Outline(nullptr, "Shape1", 1680, 0, 495, 495, kGreen, 2);
     s.SelectionMarker->visible = false;
+    // White and three pixels wide round the green marker's place, so both show on one cell.
+    s.BoardCursor = &b.Outline(nullptr, "Shape12", 2355, 555, 585, 585, kWhite, 3);
+    s.BoardCursor->visible = false;
 }
 
 void BuildGoalPanels(Builder& b, Screen& s)

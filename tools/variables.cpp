@@ -103,6 +103,8 @@ const std::map<std::string, Variable, std::less<>>& Variables()
         {"TeleportPending", Scalar(&Game::TeleportPending)},
         {"BlastPending", Scalar(&Game::BlastPending)},
         {"GrenadePending", Scalar(&Game::GrenadePending)},
+        {"CursorCell", Scalar(&Game::CursorCell)},
+        {"ChosenSkill", Scalar(&Game::ChosenSkill)},
         {"Strength", Scalar(&Game::Strength)},
         {"Intelligence", Scalar(&Game::Intelligence)},
         {"Dexterity", Scalar(&Game::Dexterity)},

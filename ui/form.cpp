@@ -117,6 +117,7 @@ void Form::Click(Control& control)
 
 void Form::MouseMove(float x, float y)
 {
+    if (onAnyMouseMove) onAnyMouseMove();
     Control* control = HitTest(x, y);
     if (!control) {
         if (onBackgroundMouseMove) onBackgroundMouseMove();

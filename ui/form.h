@@ -84,6 +84,8 @@ public:
 
     std::function<void(int)> onKeyDown;
     std::function<void()> onBackgroundMouseMove;
+    // Every pointer move, before the control under the pointer answers it.
+    std::function<void()> onAnyMouseMove;
 
     PictureRef pointer;
     std::string caption;
