@@ -364,6 +364,7 @@ void BuildLevelUp(Builder& b, Screen& s)
         plus.transparent = false;
         plus.back = Colour{255, 255, 192};
         plus.bordered = true;
+        plus.takesFocus = true;
         s.PlusLabels[sr] = &plus;
         for (int column = 0; column < 2; ++column) {
             const int k = 2 * r + column;

@@ -155,7 +155,7 @@ bool Form::InSight(const Control& control) const
 
 bool Form::Focusable(const Control& control) const
 {
-    const bool takes = control.kind == ControlKind::Button || control.kind == ControlKind::CheckBox;
+    const bool takes = control.kind == ControlKind::Button || control.kind == ControlKind::CheckBox || control.takesFocus;
     return takes && InSight(control);
 }
 

@@ -70,8 +70,8 @@ public:
     // on, go to onKeyDown.
     void KeyDown(int keyCode, bool shift = false);
 
-    // The buttons and check boxes the keyboard can reach on what is shown, in sight, top to bottom and, at the
-    // same top, left to right.
+    // The controls the keyboard can reach on what is shown, in sight: buttons, check boxes and the labels
+    // that take the focus, top to bottom and, at the same top, left to right.
     std::vector<Control*> FocusOrder() const;
     // The focused control, or nullptr; one hidden, disabled or covered since it took the focus has lost it.
     Control* Focused() const;
