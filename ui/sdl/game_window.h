@@ -11,6 +11,7 @@
 #include "ui/sdl/cursors.h"
 #include "ui/sdl/damage.h"
 #include "ui/sdl/form_renderer.h"
+#include "ui/sdl/gamepads.h"
 #include "ui/sdl/handles.h"
 
 namespace kr::sdl {
@@ -91,6 +92,7 @@ private:
     std::string title_;
     Chore chore_;
     record::Recorder* recorder_ = nullptr;
+    Gamepads gamepads_;
 };
 
 }  // namespace kr::sdl
