@@ -231,7 +231,8 @@ public:
     }
     ::testing::AssertionResult Same()
     {
-        const std::string a = WithoutCursors(record::Snapshot(mouse.game)), b = WithoutCursors(record::Snapshot(keys.game));
+        const std::string a = WithoutCursors(record::Snapshot(mouse.game));
+        const std::string b = WithoutCursors(record::Snapshot(keys.game));
         const std::vector<int> heard = mouse.Sounds(), keyed = keys.Sounds();
         if (a == b && heard == keyed) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "mouse:\n" << a << "keys:\n" << b;

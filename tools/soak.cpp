@@ -141,7 +141,8 @@ private:
         if (!game_.screen.BoardCursor->visible) Key(kDown);
         for (int step = 0; step < 16 && game_.CursorCell != cell; ++step) {
             const int at = game_.CursorCell;
-            Key(ColumnOf(at) < ColumnOf(cell) ? kRight : ColumnOf(at) > ColumnOf(cell) ? kLeft : at < cell ? kDown : kUp);
+            if (ColumnOf(at) != ColumnOf(cell)) Key(ColumnOf(at) < ColumnOf(cell) ? kRight : kLeft);
+            else Key(at < cell ? kDown : kUp);
         }
         Key(Roll(2) ? kEnter : kSpace);
     }

@@ -60,8 +60,9 @@ std::optional<std::string> CursorsBroken(const Game& g)
     if (s.SkillCursor->visible) {
         if (g.ChosenSkill < 0 || g.ChosenSkill >= static_cast<int>(s.SkillFrames.size()))
             return "the skill cursor is on skill " + std::to_string(g.ChosenSkill);
-        const ui::Control& frame = *s.SkillFrames[static_cast<size_t>(g.ChosenSkill)];
-        if (!frame.visible || !centred(*s.SkillCursor, frame.left, frame.top, *s.SkillHighlight[static_cast<size_t>(g.ChosenSkill)]))
+        const size_t skill = static_cast<size_t>(g.ChosenSkill);
+        const ui::Control& frame = *s.SkillFrames[skill];
+        if (!frame.visible || !centred(*s.SkillCursor, frame.left, frame.top, *s.SkillHighlight[skill]))
             return "the skill cursor is not round the frame of skill " + std::to_string(g.ChosenSkill);
     }
     return std::nullopt;

@@ -155,7 +155,8 @@ bool Form::InSight(const Control& control) const
 
 bool Form::Focusable(const Control& control) const
 {
-    const bool takes = control.kind == ControlKind::Button || control.kind == ControlKind::CheckBox || control.takesFocus;
+    const bool takes =
+        control.kind == ControlKind::Button || control.kind == ControlKind::CheckBox || control.takesFocus;
     return takes && InSight(control);
 }
 

@@ -281,10 +281,6 @@ TEST_F(PadGame, AHeldDirectionRepeats)
         Pump();
         window->Handle(repeat);
         EXPECT_EQ(game->CursorCell, before + 20) << "let go";
-        Stick(0, -32767);
-        Stick(0, 0);
-        Stick(0, -32767);
-        Stick(0, 0);
     }
 }
 
