@@ -72,6 +72,8 @@ void SetUpStage(Game& g, const int16_t& mission, const int16_t& stage)
     g.screen.SelectionMarker->visible = false;
     for (size_t s = 0; s < g.screen.SkillFrames.size(); ++s)
         g.screen.SkillFrames[s]->visible = g.UnlockedMissions > static_cast<int>(s);
+    // A reset character has fewer skills: the skill cursor does not stay round a frame that is gone.
+    if (g.ChosenSkill >= g.UnlockedMissions) g.screen.SkillCursor->visible = false;
     g.Resources.fill(0);
     g.Health = g.MaxHealth;
     RefreshHeroPanel(g);

@@ -53,6 +53,8 @@ public:
     bool BlastPending = false;
     // A grenade paid for and not yet thrown: the next board press throws it.
     bool GrenadePending = false;
+    // The cell under the board cursor, kept while the cursor is hidden; the top-left playable cell at first.
+    int16_t CursorCell = 11;
 
     // Hero (attributes in their storage order)
     int16_t Strength = 0;
@@ -65,6 +67,8 @@ public:
     std::array<int16_t, 6> Resources{};
     // Entry = resource row x 7 + skill index.
     std::array<int16_t, 35> SkillCost{};
+    // The skill under the skill cursor, kept while the cursor is hidden.
+    int16_t ChosenSkill = 0;
     int16_t DeadlyBulletsTurns = 0;
     int16_t ImmobilisedTurns = 0;
     bool EnemyAttackToggle = false;

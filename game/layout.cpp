@@ -191,6 +191,9 @@ void BuildSkillPanel(Builder& b, Screen& s)
         s.SkillHighlight[sk] = &b.Outline(&frame, Indexed("Shape2", k), 0, 120, 1455, 495, kGreen, 2);
         s.SkillHighlight[sk]->visible = false;
     }
+    // Round a frame's green border with a pixel to spare, in the gaps between the frames.
+    s.SkillCursor = &b.Outline(s.SkillPanel, "Shape13", 60, 180, 1575, 615, kWhite, 3);
+    s.SkillCursor->visible = false;
 }
 
 void BuildBoard(Builder& b, Screen& s)
@@ -204,6 +207,9 @@ void BuildBoard(Builder& b, Screen& s)
     s.Cells[0]->picture = ui::Palette(14);
     s.SelectionMarker = &b.Outline(nullptr, "Shape1", 1680, 0, 495, 495, kGreen, 2);
     s.SelectionMarker->visible = false;
+    // White and three pixels wide round the green marker's place, so both show on one cell.
+    s.BoardCursor = &b.Outline(nullptr, "Shape12", 2355, 555, 585, 585, kWhite, 3);
+    s.BoardCursor->visible = false;
 }
 
 void BuildGoalPanels(Builder& b, Screen& s)
@@ -313,6 +319,7 @@ void BuildMainAndMissionMenus(Builder& b, Screen& s)
                       375, "Misja " + std::to_string(i + 1), kButtonGrey, Mono(9));
     s.MissionMenuBack = &b.Button(s.MissionMenuScreen, "Command5", 1080, 5160, 1455, 375, "Powrót", kButtonGrey,
                                   Mono(11.25f, true));
+    s.MissionMenuBack->cancel = true;
 
     s.BriefingScreen = &b.Panel(s.MenuLayer, "Frame10", 0, 0, 5775, 4095, kBlack);
     s.BriefingScreen->visible = false;
@@ -321,6 +328,7 @@ void BuildMainAndMissionMenus(Builder& b, Screen& s)
                                Mono(8.25f));
     s.BriefingBack = &b.Button(s.BriefingScreen, "Command8", 240, 3615, 2415, 350, "<- Wróć do menu misji", kGrey,
                                Mono(8.25f));
+    s.BriefingBack->cancel = true;
 }
 
 void BuildOptions(Builder& b, Screen& s)
@@ -333,6 +341,7 @@ void BuildOptions(Builder& b, Screen& s)
                               Colour{128, 128, 255}, Mono(11.25f, true));
     s.OptionsBack = &b.Button(s.OptionsScreen, "Command11", 2640, 1800, 1575, 375, "Powrót", kButtonGrey,
                               Mono(11.25f, true));
+    s.OptionsBack->cancel = true;
     s.HeroSummary = &b.Label(s.OptionsScreen, "Label14", 360, 960, 1935, 1215, "", kYellow, Mono(8.25f));
     s.HeroSummary->wordWrap = false;
     b.Picture(s.OptionsScreen, "Image13", 720, 360, 735, 495, {ui::PictureSet::Hero, 0});
@@ -355,6 +364,7 @@ void BuildLevelUp(Builder& b, Screen& s)
         plus.transparent = false;
         plus.back = Colour{255, 255, 192};
         plus.bordered = true;
+        plus.takesFocus = true;
         s.PlusLabels[sr] = &plus;
         for (int column = 0; column < 2; ++column) {
             const int k = 2 * r + column;

@@ -24,9 +24,11 @@ namespace kr {
     MANY(CostIcons, 42) /* Image4(i) */ \
     MANY(SkillHighlight, 7) /* Shape2(s) */ \
     MANY(FiveTimesLabels, 2) /* Label13(k) */ \
+    ONE(SkillCursor) /* Shape13: the skill a gamepad's Y uses */ \
     \
     MANY(Cells, 100) /* Image1(i) */ \
     ONE(SelectionMarker) /* Shape1 */ \
+    ONE(BoardCursor) /* Shape12: the cell Enter presses */ \
     \
     MANY(GoalPanel, 3) /* Frame4(i): 0 bomb, 1 enemy, 2 terminal */ \
     MANY(GoalPicture, 3) /* Image8, Image9, Image10 */ \

@@ -59,6 +59,7 @@ void ConnectMenus(Game& g)
     OnClick(s.NextHint, g, NextHint);
     OnClick(s.CloseHints, g, CloseHints);
     g.form.onKeyDown = [&g](int key) { KeyDown(g, key); };
+    g.form.onAnyMouseMove = [&g] { PointerMoved(g); };
 }
 
 void ConnectBoard(Game& g)

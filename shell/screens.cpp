@@ -1,9 +1,12 @@
 #include "shell/screens.h"
 
+#include "board/cursor.h"
 #include "combat/enemy.h"
 #include "game/game.h"
 #include "game/timer_numbers.h"
 #include "hero/descriptions.h"
+#include "hero/skill_cursor.h"
+#include "hero/skills.h"
 #include "hero/targeting.h"
 #include "shell/briefing.h"
 #include "shell/progress.h"
@@ -25,12 +28,36 @@ void SetCheckBox(ui::Control& box, int16_t value, void (*clicked)(Game&), Game& 
 void KeyDown(Game& g, int keyCode)
 {
     if (g.screen.MenuLayer->visible) return;
+    if (keyCode >= kFirstSkillKey && keyCode < kFirstSkillKey + kSkillCount) {
+        PressSkillFrame(g, keyCode - kFirstSkillKey);
+        return;
+    }
+    ui::Control& prompt = *g.screen.ReturnPrompt;
     switch (keyCode) {
-    case kEscapeKey: g.screen.ReturnPrompt->visible = !g.screen.ReturnPrompt->visible; break;
-    case kKeyN: g.screen.ReturnPrompt->visible = false; break;
+    case kEscapeKey: prompt.visible = !prompt.visible; break;
+    case kKeyN: prompt.visible = false; break;
     case kKeyT: ReturnToMenu(g); break;
+    case ui::Form::kEnterKey:
+    case ui::Form::kSpaceKey:
+        // A gamepad has no T: its A, Enter, says yes to the question on screen.
+        if (prompt.visible) ReturnToMenu(g);
+        else PressBoardCursor(g);
+        break;
+    case ui::Form::kLeftKey: MoveBoardCursor(g, -1, 0); break;
+    case ui::Form::kRightKey: MoveBoardCursor(g, 1, 0); break;
+    case ui::Form::kUpKey: MoveBoardCursor(g, 0, -1); break;
+    case ui::Form::kDownKey: MoveBoardCursor(g, 0, 1); break;
+    case kPreviousSkillKey: MoveSkillCursor(g, -1); break;
+    case kNextSkillKey: MoveSkillCursor(g, 1); break;
+    case kUseSkillKey: PressSkillCursor(g); break;
     default: break;
     }
+}
+
+void PointerMoved(Game& g)
+{
+    g.screen.BoardCursor->visible = false;
+    g.screen.SkillCursor->visible = false;
 }
 
 void ReturnToMenu(Game& g)

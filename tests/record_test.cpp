@@ -69,10 +69,15 @@ TEST(Recorder, WritesWhatAReplayNeedsAndNothingElse)
     g.timers.Advance(35);
     send(InputKind::Release, corner);
 
-    // Two moves within cell 45 are one line; the background and the way back are one line each.
+    // Two moves within cell 45 are one line, but not while the board cursor shows: the move that hides it
+    // counts. The background and the way back are one line each.
     const ui::Rect cell = g.form.Bounds(*g.screen.Cells[45]);
     send(InputKind::Move, {cell.left + 2, cell.top + 2});
     send(InputKind::Move, {cell.left + 300, cell.top + 200});
+    recorder->Handle({InputKind::Key, 0, 0, ui::Form::kDownKey});
+    ASSERT_TRUE(g.screen.BoardCursor->visible);
+    send(InputKind::Move, {cell.left + 301, cell.top + 200});
+    send(InputKind::Move, {cell.left + 302, cell.top + 200});
     std::optional<std::pair<float, float>> background;
     for (float y = 7; y < ui::Form::kHeight && !background; y += 15)
         for (float x = 7; x < ui::Form::kWidth && !background; x += 15)
@@ -89,7 +94,7 @@ TEST(Recorder, WritesWhatAReplayNeedsAndNothingElse)
     // A pause of two hours and a bit: longer than the runner takes in one wait.
     g.timers.Advance(2 * script::kLongestWait + 123);
     recorder.reset();
-    EXPECT_EQ(trace, "down click over45 over45 background over45 ");
+    EXPECT_EQ(trace, "down click over45 over45 over45 over45 background over45 ");
 
     EXPECT_NE(script.find("\nkey 9 shift\nkey 9 shift\nkey 9 shift\nkey 13\nclick Command4(0)"), std::string::npos)
         << script;
@@ -105,7 +110,7 @@ TEST(Recorder, WritesWhatAReplayNeedsAndNothingElse)
     ASSERT_EQ(runner.Run(upToStart), 0) << out.str();
     AddHandlers(runner.game(), replayTrace);
     ASSERT_EQ(runner.Run(rest), 0) << out.str();
-    EXPECT_EQ(replayTrace, "down click over45 background over45 ");
+    EXPECT_EQ(replayTrace, "down click over45 over45 background over45 ");
     EXPECT_EQ(record::Snapshot(runner.game()), record::Snapshot(g));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/timer_numbers.h"
+#include "shell/screens.h"
 #include "tests/session.h"
 #include "tools/soak.h"
 #include "tools/soak_invariants.h"
@@ -38,6 +39,17 @@ TEST(SoakRules, EachBrokenRuleIsNamed)
     EXPECT_EQ(Broken(rules, g), "resource 3 is 7");
     g.Resources[3] = 6;
     ASSERT_EQ(Broken(rules, g), "kept");
+
+    // The cursors lie round what they point at.
+    s.Key(ui::Form::kDownKey);
+    s.Key(kNextSkillKey);
+    ASSERT_EQ(Broken(rules, g), "kept");
+    g.CursorCell = 12;
+    EXPECT_EQ(Broken(rules, g), "the board cursor is not round cell 12");
+    g.CursorCell = 11;
+    g.screen.SkillFrames[0]->visible = false;
+    EXPECT_EQ(Broken(rules, g), "the skill cursor is not round the frame of skill 0");
+    g.screen.SkillFrames[0]->visible = true;
 
     // The failure may not start over itself, nor run beside the stage-done pause.
     g.timers[kFailureTimer].tag = "5";

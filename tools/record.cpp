@@ -23,7 +23,8 @@ bool Clickable(const ui::Control& control)
 constexpr const char* kSnapshotNames[] = {
     "Health", "MaxHealth", "Resources(0)", "Resources(1)", "Resources(2)", "Resources(3)", "Resources(4)",
     "Resources(5)", "ChosenMission", "MissionStage", "EnemyHealth", "TerminalWork", "BombWork", "BombTicks",
-    "InputReady", "SelectedCell", "UnlockedMissions", "SoundOn", "TutorialOn", "TutorialPage", "Strength",
+    "InputReady", "SelectedCell", "CursorCell", "BoardCursor.Visible", "ChosenSkill", "SkillCursor.Visible",
+    "UnlockedMissions", "SoundOn", "TutorialOn", "TutorialPage", "Strength",
     "Intelligence", "Dexterity", "Endurance", "Accuracy", "MenuLayer.Visible", "MainMenuScreen.Visible",
     "MissionMenuScreen.Visible", "BriefingScreen.Visible", "OptionsScreen.Visible", "LevelUpScreen.Visible",
     "MissionCompleteScreen.Visible", "ReturnPrompt.Visible"};
@@ -113,12 +114,16 @@ std::optional<std::string> Recorder::LineFor(const Input& input)
         if (std::exchange(pressed_, nullptr) == hit && hit && Clickable(*hit))
             return (hit->onMouseDown ? "release " : "click ") + Target(*hit, input);
         break;
-    case InputKind::Move:
-        if (under_ == hit) break;
+    case InputKind::Move: {
+        // Any move hides the board and skill cursors: while one shows, a move within a control counts too.
+        const bool hidesCursor = game_.screen.BoardCursor->visible || game_.screen.SkillCursor->visible;
+        if (under_ == hit && !hidesCursor) break;
         under_ = hit;
-        if (!hit && form.onBackgroundMouseMove) return "move " + Point(input) + "  # the window's background";
-        if (hit && hit->onMouseMove) return "move " + Target(*hit, input);
+        if (!hit && (hidesCursor || form.onBackgroundMouseMove))
+            return "move " + Point(input) + "  # the window's background";
+        if (hit && (hidesCursor || hit->onMouseMove)) return "move " + Target(*hit, input);
         break;
+    }
     case InputKind::Key: break;
     }
     return std::nullopt;

@@ -190,6 +190,10 @@ std::string ScriptRunner::Print(const std::string& name) const
 {
     const Game& g = *game_;
     if (name == "Pointer") return ui::Describe(g.form.pointer);
+    if (name == "Focus") {
+        const ui::Control* focused = g.form.Focused();
+        return focused ? focused->name : "(none)";
+    }
     if (std::optional<std::string> value = ReadVariable(g, name)) return *value;
     if (std::optional<std::string> value = ReadProperty(g, name)) return *value;
     throw ScriptError("unknown name: " + name);

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/timer_numbers.h"
 #include "shell/progress.h"
+#include "shell/screens.h"
 #include "shell/startup.h"
 #include "tools/record.h"
 #include "tools/script.h"
@@ -24,6 +25,11 @@ struct Broken : std::runtime_error {
 };
 
 constexpr int kEscape = 27, kKeyT = 84, kKeyN = 78;
+constexpr int kTab = 9, kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+// The keys of a board played from the keyboard or a gamepad: the arrows, Enter, Space, the skill keys 1 to 7
+// and a pad's previous, next and use skill.
+const std::vector<int> kBoardKeys{kLeft, kUp, kRight, kDown, kEnter, kSpace, '1', '2', '3', '4', '5', '6', '7',
+                                  kPreviousSkillKey, kNextSkillKey, kUseSkillKey};
 
 // The random player and the game it plays, recorded from start-up.
 class Player {
@@ -126,6 +132,21 @@ private:
         Click(*game_.screen.Cells[static_cast<size_t>(to)]);
     }
 
+    // The board cursor taken to the cell with the arrows (the first one may only show it), and Enter. The
+    // arrows may stop working on the way, as Enter on the return prompt leaves the mission.
+    void KeyPress(int16_t cell)
+    {
+        // Enter would answer the return prompt: a player says no to it first.
+        if (game_.screen.ReturnPrompt->visible) Key(kKeyN);
+        if (!game_.screen.BoardCursor->visible) Key(kDown);
+        for (int step = 0; step < 16 && game_.CursorCell != cell; ++step) {
+            const int at = game_.CursorCell;
+            if (ColumnOf(at) != ColumnOf(cell)) Key(ColumnOf(at) < ColumnOf(cell) ? kRight : kLeft);
+            else Key(at < cell ? kDown : kUp);
+        }
+        Key(Roll(2) ? kEnter : kSpace);
+    }
+
     void Act()
     {
         if (game_.screen.MenuLayer->visible) {
@@ -141,7 +162,12 @@ private:
                 if (s.SelectionMarker->visible && game_.SelectedCell > 0 && Roll(10))
                     Click(*s.Cells[static_cast<size_t>(game_.SelectedCell)]);
                 const auto [from, to] = Pick(swaps);
-                Swap(from, to);
+                if (Roll(3)) {
+                    Swap(from, to);
+                } else {
+                    KeyPress(from);
+                    KeyPress(to);
+                }
                 return;
             }
         }
@@ -163,6 +189,10 @@ private:
         } else if (roll < 80) {
             const int key = Roll(10);
             Key(key < 5 ? kEscape : key < 9 ? kKeyN : kKeyT);
+        } else if (roll < 86) {
+            // Now and then Enter says yes to the return prompt; mostly a player plays on.
+            if (game_.screen.ReturnPrompt->visible && Roll(4)) Key(kKeyN);
+            else Key(Pick(kBoardKeys));
         } else if (roll < 92) {
             Move(*Pick(game_.form.All()));
         } else {
@@ -176,6 +206,7 @@ private:
     void Menu()
     {
         const Screen& s = game_.screen;
+        if (Roll(5) == 0) return MenuKeys();
         std::vector<const ui::Control*> offered;
         for (const auto& c : game_.form.All()) {
             if (c.get() == s.ExitButton || !game_.form.Shown(*c) || !c->enabled) continue;
@@ -202,9 +233,26 @@ private:
         }
         if (!choice && !offered.empty()) choice = Pick(offered);
         if (!choice) return Key(kKeyT);
-        if (choice == s.ResetButton)
-            messages_.Queue(Roll(2) ? ui::ScriptedMessages::Answer::Yes : ui::ScriptedMessages::Answer::No);
+        if (choice == s.ResetButton) AnswerTheResetQuestion();
         Click(*choice);
+    }
+
+    // The menus from the keyboard: the focus moved, pressed, or Escape for the way back; never "Wyjście".
+    void MenuKeys()
+    {
+        const int roll = Roll(4);
+        if (roll == 0) return Key(kEscape);
+        const ui::Control* focused = game_.form.Focused();
+        if (roll == 1 && focused && focused != game_.screen.ExitButton) {
+            if (focused == game_.screen.ResetButton) AnswerTheResetQuestion();
+            return Key(Roll(2) ? kEnter : kSpace);
+        }
+        Key(Pick(std::vector<int>{kTab, kLeft, kUp, kRight, kDown}));
+    }
+
+    void AnswerTheResetQuestion()
+    {
+        messages_.Queue(Roll(2) ? ui::ScriptedMessages::Answer::Yes : ui::ScriptedMessages::Answer::No);
     }
 
     bool Responsive() const

@@ -31,8 +31,9 @@ struct Outcome {
     std::string script;                  // the game as recorded, for kruszarka-script
 };
 
-// One game from start-up under a random player: legal and illegal swaps, presses on the board, the skills
-// and the menus, the three keys, pointer moves and waits long and short. The rules are checked after
+// One game from start-up under a random player: legal and illegal swaps with the mouse and with the board
+// cursor, presses on the board, the skills and the menus, the game's keys and a gamepad's, pointer moves and
+// waits long and short. The rules are checked after
 // every input and every timer tick; a game that keeps them is then replayed from its recording, which
 // must end in the same state. `folder` holds the progress file and is left empty.
 Outcome SoakGame(uint32_t seed, uint64_t inputs, const std::filesystem::path& folder);

@@ -47,9 +47,31 @@ std::optional<std::string> BoardBroken(const Game& g)
     return std::nullopt;
 }
 
+std::optional<std::string> CursorsBroken(const Game& g)
+{
+    const Screen& s = g.screen;
+    const auto centred = [](const ui::Control& outline, float left, float top, const ui::Control& on) {
+        return outline.left + outline.width / 2 == left + on.left + on.width / 2 &&
+               outline.top + outline.height / 2 == top + on.top + on.height / 2;
+    };
+    if (s.BoardCursor->visible &&
+        (!IsPlayable(g.CursorCell) || !centred(*s.BoardCursor, 0, 0, *s.Cells[static_cast<size_t>(g.CursorCell)])))
+        return "the board cursor is not round cell " + std::to_string(g.CursorCell);
+    if (s.SkillCursor->visible) {
+        if (g.ChosenSkill < 0 || g.ChosenSkill >= static_cast<int>(s.SkillFrames.size()))
+            return "the skill cursor is on skill " + std::to_string(g.ChosenSkill);
+        const size_t skill = static_cast<size_t>(g.ChosenSkill);
+        const ui::Control& frame = *s.SkillFrames[skill];
+        if (!frame.visible || !centred(*s.SkillCursor, frame.left, frame.top, *s.SkillHighlight[skill]))
+            return "the skill cursor is not round the frame of skill " + std::to_string(g.ChosenSkill);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Invariants::Check(const Game& g)
 {
     if (std::optional<std::string> broken = BoardBroken(g)) return broken;
+    if (std::optional<std::string> broken = CursorsBroken(g)) return broken;
     const int64_t now = g.timers.Now();
     const bool menu = g.screen.MenuLayer->visible;
     if (g.InputReady) {

@@ -28,6 +28,8 @@ private:
 
 // The board's own rules: the border ring, the playable values, green flags only on brown bullets.
 std::optional<std::string> BoardBroken(const Game& g);
+// The board cursor, when shown, lies round a playable cell, and the skill cursor round a shown skill frame.
+std::optional<std::string> CursorsBroken(const Game& g);
 
 }  // namespace soak
 }  // namespace kr

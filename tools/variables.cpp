@@ -130,6 +130,8 @@ const std::map<std::string, Variable, std::less<>>& Variables()
         {"TeleportPending", Flag(&Game::TeleportPending)},
         {"BlastPending", Flag(&Game::BlastPending)},
         {"GrenadePending", Flag(&Game::GrenadePending)},
+        {"CursorCell", Number(&Game::CursorCell, kPlayableCell)},
+        {"ChosenSkill", Number(&Game::ChosenSkill, Range(0, 6))},
         {"Strength", Number(&Game::Strength, Range(0, 10))},
         {"Intelligence", Number(&Game::Intelligence, Range(0, 10))},
         {"Dexterity", Number(&Game::Dexterity, Range(0, 10))},

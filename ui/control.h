@@ -62,6 +62,11 @@ struct Control {
     std::function<void()> onClick;
     std::function<void()> onMouseMove;
 
+    // Buttons and check boxes take the keyboard focus; a label that acts as a button ("+") takes it when set.
+    bool takesFocus = false;
+    // Escape clicks this button while it is in sight: its screen's way back.
+    bool cancel = false;
+
     // A notice over the board that presses pass through to the cells beneath.
     bool mouseThrough = false;
 

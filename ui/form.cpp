@@ -117,6 +117,7 @@ void Form::Click(Control& control)
 
 void Form::MouseMove(float x, float y)
 {
+    if (onAnyMouseMove) onAnyMouseMove();
     Control* control = HitTest(x, y);
     if (!control) {
         if (onBackgroundMouseMove) onBackgroundMouseMove();
@@ -138,19 +139,25 @@ void Form::KeyDown(int keyCode, bool shift)
     case kUpKey: used = MoveFocus(-1); break;
     case kEnterKey:
     case kSpaceKey: used = ActivateFocus(); break;
+    case kEscapeKey: used = ClickCancel(); break;
     default: break;
     }
     if (!used && onKeyDown) onKeyDown(keyCode);
 }
 
-bool Form::Focusable(const Control& control) const
+bool Form::InSight(const Control& control) const
 {
-    if (control.kind != ControlKind::Button && control.kind != ControlKind::CheckBox) return false;
-    // The hit test at its centre answers for all the rest: shown and enabled through every panel holding
-    // it, inside the window and not lying under another screen.
+    // The hit test at its centre answers for all of it.
     const Rect seen = VisibleBounds(control);
     if (seen.width <= 0 || seen.height <= 0) return false;
     return HitTest(seen.left + seen.width / 2, seen.top + seen.height / 2) == &control;
+}
+
+bool Form::Focusable(const Control& control) const
+{
+    const bool takes =
+        control.kind == ControlKind::Button || control.kind == ControlKind::CheckBox || control.takesFocus;
+    return takes && InSight(control);
 }
 
 std::vector<Control*> Form::FocusOrder() const
@@ -187,12 +194,27 @@ bool Form::ActivateFocus()
 {
     Control* control = Focused();
     if (!control) return false;
-    Click(*control);
+    KeyClick(*control);
+    return true;
+}
+
+bool Form::ClickCancel()
+{
+    for (const auto& control : controls_)
+        if (control->cancel && InSight(*control)) {
+            KeyClick(*control);
+            return true;
+        }
+    return false;
+}
+
+void Form::KeyClick(Control& control)
+{
+    Click(control);
     if (!Focused()) {
         const std::vector<Control*> order = FocusOrder();
         focused_ = order.empty() ? nullptr : order.front();
     }
-    return true;
 }
 
 }  // namespace kr::ui

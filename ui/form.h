@@ -24,6 +24,7 @@ public:
     // The keys the keyboard focus answers to.
     static constexpr int kTabKey = 9;
     static constexpr int kEnterKey = 13;
+    static constexpr int kEscapeKey = 27;
     static constexpr int kSpaceKey = 32;
     static constexpr int kLeftKey = 37;
     static constexpr int kUpKey = 38;
@@ -65,11 +66,12 @@ public:
     void MouseUp(float x, float y);
     void MouseMove(float x, float y);
     // Tab (Shift+Tab backwards) and the arrows move the keyboard focus, Enter and Space click the focused
-    // control; other keys, and these when they have nothing to act on, go to onKeyDown.
+    // control, Escape clicks the cancel button in sight; other keys, and these when they have nothing to act
+    // on, go to onKeyDown.
     void KeyDown(int keyCode, bool shift = false);
 
-    // The buttons and check boxes the keyboard can reach on what is shown: enabled, in sight and not covered,
-    // top to bottom and, at the same top, left to right.
+    // The controls the keyboard can reach on what is shown, in sight: buttons, check boxes and the labels
+    // that take the focus, top to bottom and, at the same top, left to right.
     std::vector<Control*> FocusOrder() const;
     // The focused control, or nullptr; one hidden, disabled or covered since it took the focus has lost it.
     Control* Focused() const;
@@ -82,6 +84,8 @@ public:
 
     std::function<void(int)> onKeyDown;
     std::function<void()> onBackgroundMouseMove;
+    // Every pointer move, before the control under the pointer answers it.
+    std::function<void()> onAnyMouseMove;
 
     PictureRef pointer;
     std::string caption;
@@ -89,8 +93,14 @@ public:
 
 private:
     Control* HitIn(const std::vector<Control*>& layer, float x, float y) const;
+    // Shown and enabled through every panel holding it, inside the window and not lying under another
+    // control: what a click at its centre would reach.
+    bool InSight(const Control& control) const;
     bool Focusable(const Control& control) const;
     void Click(Control& control);
+    // A click from the keyboard, after which the focus moves as ActivateFocus says.
+    void KeyClick(Control& control);
+    bool ClickCancel();
 
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<Control*> roots_;

@@ -1,13 +1,16 @@
 #include "ui/sdl/focus_ring.h"
 
-#include <vector>
-
 #include "ui/sdl/caption_box.h"
 
 namespace kr::sdl {
 namespace {
 
+// Two pixels at 1x, scaled with the window as every line is: easy to see at any scale.
+constexpr int kRingWidth = 2;
+// Clear of a button's own edge, so the ring does not read as a thicker border; a label acting as a button is
+// small, and its ring lies just inside its edge to leave its caption room.
 constexpr int kButtonInset = 2;
+constexpr int kLabelInset = 1;
 // A check box's ring goes round its caption, clear of the square.
 constexpr int kCaptionLead = 2;
 
@@ -18,27 +21,14 @@ bool Dark(ui::Colour c) { return 299 * c.r + 587 * c.g + 114 * c.b < 128 * 1000;
 
 void DrawFocusRing(SDL_Renderer* renderer, const ui::Control& control, PixelRect outer)
 {
-    PixelRect ring{outer.x + kButtonInset, outer.y + kButtonInset, outer.w - 2 * kButtonInset,
-                   outer.h - 2 * kButtonInset};
+    const int inset = control.kind == ui::ControlKind::Label ? kLabelInset : kButtonInset;
+    PixelRect ring{outer.x + inset, outer.y + inset, outer.w - 2 * inset, outer.h - 2 * inset};
     if (control.kind == ui::ControlKind::CheckBox) {
         const int left = CaptionBox(control, outer).box.x - kCaptionLead;
         ring = {left, outer.y + 1, outer.x + outer.w - 1 - left, outer.h - 2};
     }
-    if (ring.Empty()) return;
-    const int right = ring.x + ring.w - 1, bottom = ring.y + ring.h - 1;
-    // Every other pixel round the ring, counted from its top-left corner so the corners line up.
-    std::vector<SDL_Rect> dots;
-    for (int x = ring.x; x <= right; x += 2) {
-        dots.push_back({x, ring.y, 1, 1});
-        dots.push_back({x, bottom, 1, 1});
-    }
-    for (int y = ring.y + 2; y < bottom; y += 2) {
-        dots.push_back({ring.x, y, 1, 1});
-        dots.push_back({right, y, 1, 1});
-    }
     const uint8_t ink = Dark(control.back) ? 255 : 0;
-    SDL_SetRenderDrawColor(renderer, ink, ink, ink, 255);
-    SDL_RenderFillRects(renderer, dots.data(), static_cast<int>(dots.size()));
+    FrameRect(renderer, ring, kRingWidth, ui::Colour{ink, ink, ink});
 }
 
 }  // namespace kr::sdl

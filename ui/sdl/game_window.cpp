@@ -236,6 +236,8 @@ bool GameWindow::Handle(const SDL_Event& event)
             damage_.Invalidate();
         break;
     default:
+        // A gamepad speaks in the keyboard's codes: the game and its recordings see only keys.
+        if (const std::optional<int> code = gamepads_.KeyFor(event)) Deliver({record::InputKind::Key, 0, 0, *code});
         break;
     }
     return !closing_ && !game_.quitRequested;

@@ -13,6 +13,7 @@
 #include "ui/sdl/dialog.h"
 #include "ui/sdl/double_click_guard.h"
 #include "ui/sdl/form_renderer.h"
+#include "ui/sdl/gamepads.h"
 #include "ui/sdl/handles.h"
 #include "ui/sdl/pause.h"
 
@@ -119,6 +120,7 @@ private:
     std::string title_;
     Chore chore_;
     record::Recorder* recorder_ = nullptr;
+    Gamepads gamepads_;
 };
 
 }  // namespace kr::sdl

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/outcome.h"
 #include "game/game.h"
 #include "ui/sdl/damage.h"
 #include "ui/sdl/form_renderer.h"
@@ -18,11 +19,21 @@ using testing::SourceAssets;
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kButtonGrey{192, 192, 192};
 
+// The ring's width at 1x.
+constexpr int kRing = 2;
+
 bool Black(Rgb p) { return p == kBlack; }
 
-// The dotted ring lies two pixels inside the focused button, one dot every other pixel, each dot a whole
-// square of device pixels at 2x; it moves with the focus, and a move alone is worth a new frame.
-TEST(FocusRing, DottedInsideTheFocusedButtonAtBothScales)
+// The band `inset` pixels inside a control's top edge, `rows` pixels high and as wide as the ring there, in
+// device pixels.
+SDL_Rect TopBand(PixelRect control, int inset, int rows, int scale)
+{
+    return {(control.x + inset) * scale, (control.y + inset) * scale, (control.w - 2 * inset) * scale, rows * scale};
+}
+
+// The ring lies two pixels inside the focused button, a solid line two pixels wide at 1x and scaled with the
+// window; it moves with the focus, and a move alone is worth a new frame.
+TEST(FocusRing, SolidTwoPixelsWideInsideTheFocusedButtonAtBothScales)
 {
     HeadlessGame session;
     ui::Form& form = session.game->form;
@@ -30,11 +41,10 @@ TEST(FocusRing, DottedInsideTheFocusedButtonAtBothScales)
     const PixelRect options = ToPixels(form.Bounds(*session.game->screen.OptionsButton));
     for (int scale : {1, 2}) {
         ScreenshotCamera camera(SourceAssets(), scale);
-        const auto ringRow = [scale](PixelRect button) {
-            return SDL_Rect{(button.x + 2) * scale, (button.y + 2) * scale, (button.w - 4) * scale, scale};
-        };
+        const int ring = (play.w - 4) * kRing * scale * scale;
         const SDL_Surface& before = camera.Capture(form);
-        EXPECT_EQ(CountPixels(before, ringRow(play), Black), 0) << "no ring before a key asks for the focus";
+        EXPECT_EQ(CountPixels(before, TopBand(play, 2, kRing, scale), Black), 0)
+            << "no ring before a key asks for the focus";
 
         Damage damage;
         damage.Collect(form, camera.Renderer());
@@ -44,23 +54,38 @@ TEST(FocusRing, DottedInsideTheFocusedButtonAtBothScales)
         ASSERT_EQ(damaged.size(), 1u) << "the ring alone is worth a new frame";
         EXPECT_EQ(Intersect(damaged[0], play).w, play.w);
         const SDL_Surface& shot = camera.Capture(form);
-        const int dots = (play.w - 4 + 1) / 2;
-        EXPECT_EQ(CountPixels(shot, ringRow(play), Black), dots * scale * scale);
-        const int x = play.x + 2, y = play.y + 2;
-        for (int dy = 0; dy < scale; ++dy)
-            for (int dx = 0; dx < scale; ++dx) EXPECT_EQ(PixelAt(shot, x * scale + dx, y * scale + dy), kBlack);
-        EXPECT_EQ(PixelAt(shot, (x + 1) * scale, y * scale), kButtonGrey) << "a gap between two dots";
-        EXPECT_EQ(PixelAt(shot, (play.x + 1) * scale, (play.y + 1) * scale), kButtonGrey) << "inside the edge";
-        EXPECT_EQ(CountPixels(shot, ringRow(options), Black), 0);
+        EXPECT_EQ(CountPixels(shot, TopBand(play, 2, kRing, scale), Black), ring) << scale << "x";
+        EXPECT_EQ(PixelAt(shot, (play.x + 1) * scale, (play.y + 1) * scale), kButtonGrey) << "clear of the edge";
+        EXPECT_EQ(PixelAt(shot, (play.x + 4) * scale, (play.y + 4) * scale), kButtonGrey) << "inside the ring";
+        const int left = (play.x + 2) * scale, bottom = (play.y + play.h - 3) * scale + scale - 1;
+        EXPECT_EQ(PixelAt(shot, left, bottom), kBlack) << "the ring's lower left corner";
+        EXPECT_EQ(CountPixels(shot, TopBand(options, 2, kRing, scale), Black), 0);
 
         form.KeyDown(ui::Form::kTabKey);
         const SDL_Surface& moved = camera.Capture(form);
-        EXPECT_EQ(CountPixels(moved, ringRow(play), Black), 0);
-        EXPECT_EQ(CountPixels(moved, ringRow(options), Black), dots * scale * scale);
+        EXPECT_EQ(CountPixels(moved, TopBand(play, 2, kRing, scale), Black), 0);
+        EXPECT_EQ(CountPixels(moved, TopBand(options, 2, kRing, scale), Black), ring);
         form.MouseDown(0, 0);
         form.MouseUp(0, 0);
         ASSERT_EQ(form.Focused(), nullptr);
     }
+}
+
+// A "+" of the level-up screen takes the focus as a button does; being small, it has its ring just inside its
+// own border, which leaves its caption room.
+TEST(FocusRing, APlusLabelHasItsRingJustInsideItsBorder)
+{
+    HeadlessGame session;
+    Game& g = *session.game;
+    ShowMissionComplete(g, 0);
+    session.Click("Wymiatam!");
+    g.form.KeyDown(ui::Form::kTabKey);
+    ASSERT_EQ(g.form.Focused(), g.screen.PlusLabels[0]);
+    const PixelRect plus = ToPixels(g.form.Bounds(*g.screen.PlusLabels[0]));
+    ScreenshotCamera camera(SourceAssets(), 2);
+    const SDL_Surface& shot = camera.Capture(g.form);
+    EXPECT_EQ(CountPixels(shot, TopBand(plus, 1, kRing, 2), Black), (plus.w - 2) * kRing * 4);
+    EXPECT_EQ(PixelAt(shot, (plus.x + 3) * 2, (plus.y + 3) * 2), (Rgb{255, 255, 192})) << "room inside the ring";
 }
 
 }  // namespace

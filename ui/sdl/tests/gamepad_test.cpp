@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/game.h"
+#include "shell/startup.h"
+#include "tools/record.h"
+#include "tools/script.h"
+#include "ui/sdl/game_window.h"
+#include "ui/sdl/tests/offscreen.h"
+
+namespace kr::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::OffscreenVideo;
+using testing::SourceAssets;
+
+// An offscreen window never has the keyboard focus, and SDL hears pads only in a focused window unless told.
+struct PadsHeardUnfocused {
+    PadsHeardUnfocused() { SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1"); }
+};
+
+// A pad with every button and axis of a game controller, plugged in through SDL's virtual joystick.
+class VirtualPad {
+public:
+    VirtualPad()
+    {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.name = "Kruszarka test pad";
+        index_ = SDL_JoystickAttachVirtualEx(&desc);
+        joystick_ = SDL_JoystickOpen(index_);
+    }
+    ~VirtualPad() { Unplug(); }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+
+    bool Plugged() const { return joystick_ != nullptr; }
+    void Set(SDL_GameControllerButton button, bool down)
+    {
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+    }
+    void Stick(int x, int y)
+    {
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
+    }
+    void Unplug()
+    {
+        if (!joystick_) return;
+        SDL_JoystickClose(joystick_);
+        SDL_JoystickDetachVirtual(index_);
+        joystick_ = nullptr;
+    }
+
+private:
+    int index_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// The real window with its input written down, played with a pad.
+class PadGame : public ::testing::Test {
+protected:
+    PadGame()
+    {
+        static std::atomic<int> count{0};
+        folder = fs::temp_directory_path() /
+                 ("kruszarka-pad-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+        fs::create_directories(folder / "played");
+        fs::create_directories(folder / "replayed");
+        // Three missions open, so three skills show.
+        std::ofstream(folder / "played" / "config.cfg") << " 3 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+        game = std::make_unique<Game>(Host{answers, sound}, folder / "played" / "config.cfg");
+        window = std::make_unique<GameWindow>(*game, SourceAssets(), 1);
+        StartUp(*game, 31);
+        recorder.emplace(*game, answers, [this](const std::string& lines) { script += lines; });
+        recorder->Started(31);
+        window->Record(&*recorder);
+        window->Tick(clock);
+    }
+    ~PadGame() override
+    {
+        window.reset();
+        recorder.reset();
+        game.reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    // Everything SDL has heard from the pads, handed to the window as the loop hands it.
+    void Pump()
+    {
+        clock += 5;
+        window->InputArrives(clock);
+        // Peeked rather than polled: a poll stops at the end marker a wait elsewhere may have left queued.
+        SDL_PumpEvents();
+        for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;)
+            ASSERT_TRUE(window->Handle(event));
+        window->Tick(clock);
+    }
+    void Push(SDL_GameControllerButton button)
+    {
+        pad->Set(button, true);
+        Pump();
+        pad->Set(button, false);
+        Pump();
+    }
+    void Stick(int x, int y)
+    {
+        pad->Stick(x, y);
+        Pump();
+    }
+    void Pass(double milliseconds)
+    {
+        for (const double end = clock + milliseconds; clock < end;) {
+            clock = std::min(clock + 16.7, end);
+            window->Tick(clock);
+        }
+    }
+    // Into "Misja 1" with the board filled.
+    void StartMission()
+    {
+        Push(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        ASSERT_EQ(game->form.Focused(), game->screen.PlayButton) << "the first arrow focuses the first button";
+        Push(SDL_CONTROLLER_BUTTON_A);
+        Push(SDL_CONTROLLER_BUTTON_A);
+        Push(SDL_CONTROLLER_BUTTON_A);
+        ASSERT_FALSE(game->screen.MenuLayer->visible) << "A pressed Gra, Misja 1 and Rozpocznij misję ->";
+        Pass(2000);
+        ASSERT_TRUE(game->InputReady);
+    }
+    std::string Replayed()
+    {
+        window->Record(nullptr);
+        recorder.reset();
+        std::ostringstream out;
+        script::ScriptRunner runner(out, 0, {}, folder / "replayed" / "config.cfg");
+        std::istringstream in(script);
+        EXPECT_EQ(runner.Run(in), 0) << out.str();
+        return record::Snapshot(runner.game());
+    }
+
+    PadsHeardUnfocused hint;
+    OffscreenVideo video;
+    fs::path folder;
+    ui::ScriptedMessages messages;
+    record::AnswerLog answers{messages};
+    ui::RecordedSound sound;
+    std::unique_ptr<Game> game;
+    std::optional<record::Recorder> recorder;
+    std::unique_ptr<GameWindow> window;
+    std::optional<VirtualPad> pad;
+    std::string script;
+    double clock = 0;
+};
+
+// Plugged in while the game runs, the pad plays as the keyboard does: the D-pad is the arrows, A is Enter,
+// B and Start are Escape, the shoulders move the skill cursor and Y uses its skill. Its game is written down as
+// keys and replays to the same state; pulled out and plugged in again, it plays on.
+TEST_F(PadGame, PlaysAsTheKeyboardAndRecordsAsKeys)
+{
+    const Screen& s = game->screen;
+    pad.emplace();
+    ASSERT_TRUE(pad->Plugged()) << SDL_GetError();
+    Pump();
+    Push(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Push(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Push(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(s.OptionsScreen->visible);
+    Push(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_TRUE(s.MainMenuScreen->visible) << "B goes back as Powrót does";
+    EXPECT_TRUE(fs::exists(folder / "played" / "config.cfg")) << "and saves as Powrót does";
+    Push(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(s.MainMenuScreen->visible) << "Escape has no way back from the main menu";
+    Push(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    StartMission();
+
+    Push(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_TRUE(s.BoardCursor->visible);
+    EXPECT_EQ(game->CursorCell, 11) << "the first arrow only shows the cursor";
+    Push(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    Push(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(game->CursorCell, 22);
+    Push(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(s.SelectionMarker->visible);
+    EXPECT_EQ(game->SelectedCell, 22);
+
+    Push(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(s.ReturnPrompt->visible);
+    Push(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(s.ReturnPrompt->visible);
+
+    Push(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_TRUE(s.SkillCursor->visible);
+    EXPECT_EQ(game->ChosenSkill, 0);
+    Push(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    EXPECT_EQ(game->ChosenSkill, 2) << "round from the top to the lowest skill open";
+    Push(SDL_CONTROLLER_BUTTON_Y);
+
+    pad->Unplug();
+    Pump();
+    pad.emplace();
+    Pump();
+    Push(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(game->CursorCell, 21) << "a pad plugged in again plays on";
+    Pass(300);
+
+    const std::string played = record::Snapshot(*game);
+    EXPECT_EQ(Replayed(), played) << script;
+    for (const char* key : {"key 40\n", "key 13\n", "key 27\n", "key 199\n", "key 200\n", "key 198\n"})
+        EXPECT_NE(script.find(key), std::string::npos) << key << " in\n" << script;
+}
+
+// The stick steps once a push: nothing inside its dead zone, one arrow past the push line, none more until it
+// comes back inside the dead zone, and the axis pushed further decides the direction.
+TEST_F(PadGame, StickStepsOncePerPush)
+{
+    pad.emplace();
+    Pump();
+    StartMission();
+    const int16_t& cell = game->CursorCell;
+    Stick(Gamepads::kDeadZone - 1, 0);
+    Stick(Gamepads::kPush - 1, 0);
+    EXPECT_FALSE(game->screen.BoardCursor->visible) << "short of a push";
+    Stick(Gamepads::kPush, 0);
+    EXPECT_TRUE(game->screen.BoardCursor->visible);
+    Stick(Gamepads::kDeadZone, 0);
+    Stick(32767, 0);
+    EXPECT_EQ(cell, 11) << "not back inside the dead zone: still the same push";
+    Stick(0, 0);
+    Stick(32767, 0);
+    EXPECT_EQ(cell, 12);
+    Stick(20000, 25000);
+    EXPECT_EQ(cell, 22) << "rolled round to down without letting go";
+    Stick(-20000, 19000);
+    EXPECT_EQ(cell, 21);
+    Stick(0, -32768);
+    Stick(0, 0);
+    Stick(0, -32768);
+    EXPECT_EQ(cell, 11) << "stopped at the top row";
+}
+
+// A direction held down repeats as a held key does, the stick's as the D-pad's, until it is let go; a repeat
+// already sent when it is let go changes nothing.
+TEST_F(PadGame, AHeldDirectionRepeats)
+{
+    pad.emplace();
+    Pump();
+    StartMission();
+    const auto nextRepeat = [this](SDL_Event& repeat) {
+        // SDL's timer thread sends it; the wait only bounds a broken timer.
+        for (Uint64 start = SDL_GetTicks64(); SDL_GetTicks64() - start < 5000;)
+            if (SDL_WaitEventTimeout(&repeat, 100) && repeat.type >= SDL_USEREVENT) return true;
+        return false;
+    };
+    for (const bool stick : {false, true}) {
+        if (stick) pad->Stick(0, 32767);
+        else pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+        Pump();
+        const int16_t before = game->CursorCell;
+        SDL_Event repeat{};
+        ASSERT_TRUE(nextRepeat(repeat));
+        window->Handle(repeat);
+        EXPECT_EQ(game->CursorCell, before + 10);
+        ASSERT_TRUE(nextRepeat(repeat));
+        window->Handle(repeat);
+        EXPECT_EQ(game->CursorCell, before + 20);
+        if (stick) pad->Stick(0, 0);
+        else pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+        Pump();
+        window->Handle(repeat);
+        EXPECT_EQ(game->CursorCell, before + 20) << "let go";
+    }
+}
+
+}  // namespace
+}  // namespace kr::sdl
