@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/outcome.h"
+#include "combat/stage.h"
 #include "game/game.h"
 #include "ui/sdl/damage.h"
 #include "ui/sdl/form_renderer.h"
