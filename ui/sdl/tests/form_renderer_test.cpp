@@ -123,6 +123,36 @@ TEST(FormRenderer, DamagesAndRasterisesOnlyWhatChanged)
     EXPECT_EQ(camera.Renderer().Rasterised(), beforeHealth + 1) << "one new line of text, nothing else";
 }
 
+// Each property a control is drawn by, changed on its own, is worth drawing it again.
+TEST(FormRenderer, EveryPropertyAControlIsDrawnByDamagesIt)
+{
+    using Change = void (*)(ui::Control&);
+    const Change changes[] = {
+        [](ui::Control& c) { c.kind = ui::ControlKind::Label; },      [](ui::Control& c) { c.enabled = false; },
+        [](ui::Control& c) { c.caption = "Gra"; },                   [](ui::Control& c) { c.picture = ui::Palette(3); },
+        [](ui::Control& c) { c.value = 1; },                         [](ui::Control& c) { c.back = {1, 2, 3}; },
+        [](ui::Control& c) { c.fore = {1, 2, 3}; },                  [](ui::Control& c) { c.transparent = true; },
+        [](ui::Control& c) { c.bordered = true; },                   [](ui::Control& c) { c.font.bold = true; },
+        [](ui::Control& c) { c.font.points = 9.75f; },               [](ui::Control& c) { c.font.face = ui::Face::Mono; },
+        [](ui::Control& c) { c.align = ui::Align::Right; },          [](ui::Control& c) { c.wordWrap = false; },
+        [](ui::Control& c) { c.shape = ui::ShapeKind::Circle; },     [](ui::Control& c) { c.border = {1, 2, 3}; },
+        [](ui::Control& c) { c.borderWidth = 2; },                   [](ui::Control& c) { c.outlined = false; },
+        [](ui::Control& c) { c.filled = true; },                     [](ui::Control& c) { c.fill = {1, 2, 3}; },
+    };
+    ScreenshotCamera camera(SourceAssets());
+    int index = 0;
+    for (const Change change : changes) {
+        ui::Form form;
+        ui::Control& control = form.Add(nullptr, "Control", ui::ControlKind::Panel);
+        control.width = 1500, control.height = 450;
+        Damage damage;
+        damage.Collect(form, camera.Renderer());
+        change(control);
+        EXPECT_FALSE(damage.Collect(form, camera.Renderer()).empty()) << "change " << index;
+        ++index;
+    }
+}
+
 // Touching rectangles merge; separate ones stay apart until there are too many.
 TEST(FormRenderer, DamageRectanglesMerge)
 {
