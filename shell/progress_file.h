@@ -13,8 +13,8 @@ inline constexpr size_t kProgressFileLimit = 4096;
 // Reads a regular file (or a link to one) of at most kProgressFileLimit bytes, never blocking on open.
 ui::FileRead ReadProgressFile(const std::filesystem::path& file);
 
-// Writes `text` to a new file of a fresh name beside `file`, forces it to the disk and renames it over `file`.
-// Returns the system's reason on failure, an empty string on success; `file` is untouched on failure.
+// Replaces the file safely, as ui::ReplaceFile does: the system's reason on failure, an empty string on success;
+// `file` is untouched on failure.
 std::string ReplaceProgressFile(const std::filesystem::path& file, const std::string& text);
 
 struct MovedAside {

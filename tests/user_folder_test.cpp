@@ -15,7 +15,7 @@ using testing::ReadFile;
 using testing::TempFolder;
 using Path = std::filesystem::path;
 
-TEST(UserFolder, FollowsXdgDataHomeElseHome)
+TEST(UserFolder, FollowsXdgDataHomeOrXdgConfigHomeElseHome)
 {
     EXPECT_EQ(ui::UserFolder("/x/data", "/home/a"), Path("/x/data/kruszarka"));
     EXPECT_EQ(ui::UserFolder(nullptr, "/home/a"), Path("/home/a/.local/share/kruszarka"));
@@ -23,6 +23,11 @@ TEST(UserFolder, FollowsXdgDataHomeElseHome)
     EXPECT_EQ(ui::UserFolder("data", "/home/a"), Path("/home/a/.local/share/kruszarka")) << "a relative one is ignored";
     EXPECT_FALSE(ui::UserFolder("data", "home"));
     EXPECT_FALSE(ui::UserFolder(nullptr, nullptr));
+
+    EXPECT_EQ(ui::ConfigFolder("/x/config", "/home/a"), Path("/x/config/kruszarka"));
+    EXPECT_EQ(ui::ConfigFolder(nullptr, "/home/a"), Path("/home/a/.config/kruszarka"));
+    EXPECT_EQ(ui::ConfigFolder("config", "/home/a"), Path("/home/a/.config/kruszarka")) << "a relative one is ignored";
+    EXPECT_FALSE(ui::ConfigFolder("", "home"));
 }
 
 unsigned Mode(const Path& path)

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +16,25 @@ namespace {
 constexpr const char* kNotRegular = "to nie jest zwykły plik";
 
 std::string Reason(int error) { return std::system_category().message(error); }
+
+// A name no one has used: a planted file or link at a guessable name can neither be followed nor block saving.
+std::filesystem::path FreshTemporaryName(const std::filesystem::path& file)
+{
+    static unsigned counter = 0;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::filesystem::path name = file;
+    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+            std::to_string(static_cast<unsigned long long>(now) % 1000000007ULL);
+    return name;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced still holds the renamed file.
+void SyncFolder(const std::filesystem::path& file)
+{
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const Descriptor fd{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
 
 }  // namespace
 
@@ -101,6 +122,32 @@ int WriteAll(int fd, const std::string& text)
         else if (errno != EINTR) return errno;
     }
     return 0;
+}
+
+std::string ReplaceFile(const std::filesystem::path& file, const std::string& text)
+{
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = FreshTemporaryName(file);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) return Reason(errno);
+    }
+    if (fd < 0) return Reason(EEXIST);
+
+    Descriptor out{fd};
+    int error = WriteAll(out.get(), text);
+    // On the disk before the rename, so a power cut can never expose an empty or partial file.
+    if (error == 0 && ::fsync(out.get()) != 0) error = errno;
+    const int closeError = out.Close();
+    if (error == 0) error = closeError;
+    if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return Reason(error);
+    }
+    SyncFolder(file);
+    return {};
 }
 
 }  // namespace kr::ui

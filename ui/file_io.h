@@ -45,4 +45,8 @@ FileRead ReadRegularFile(const std::filesystem::path& file, size_t limit);
 // Writes all of `text`, going on after an interrupted or partial write; returns errno, or 0 when all was written.
 int WriteAll(int fd, const std::string& text);
 
+// Writes `text` to a new file of a fresh name beside `file`, forces it to the disk and renames it over `file`.
+// Returns the system's reason on failure, an empty string on success; `file` is untouched on failure.
+std::string ReplaceFile(const std::filesystem::path& file, const std::string& text);
+
 }  // namespace kr::ui

@@ -34,21 +34,48 @@ std::optional<std::filesystem::path> UserFolder(const char* xdgDataHome, const c
     return std::nullopt;
 }
 
-std::string EnterFolder(const std::filesystem::path& folder)
+std::optional<std::filesystem::path> ConfigFolder(const char* xdgConfigHome, const char* home)
+{
+    if (const auto config = Absolute(xdgConfigHome)) return *config / "kruszarka";
+    if (const auto user = Absolute(home)) return *user / ".config" / "kruszarka";
+    return std::nullopt;
+}
+
+Descriptor OpenOwnFolder(const std::filesystem::path& folder, std::string& reason)
 {
     std::filesystem::path made;
     for (const std::filesystem::path& part : folder.lexically_normal()) {
         made /= part;
         if (part.empty() || made == made.root_path()) continue;
-        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return Failure(made, errno);
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            reason = Failure(made, errno);
+            return Descriptor{};
+        }
     }
-    // The folder is opened without following a link and entered through that same handle, so what was
-    // checked is what the game works in.
-    const Descriptor handle{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-    if (!handle.valid()) return Failure(folder, errno);
+    // Opened without following a link, so what is checked here is what the caller then uses.
+    Descriptor handle{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    if (!handle.valid()) {
+        reason = Failure(folder, errno);
+        return handle;
+    }
     struct stat status {};
-    if (::fstat(handle.get(), &status) != 0) return Failure(folder, errno);
-    if (status.st_uid != ::geteuid()) return folder.string() + ": należy do innego użytkownika";
+    if (::fstat(handle.get(), &status) != 0) {
+        reason = Failure(folder, errno);
+        return Descriptor{};
+    }
+    if (status.st_uid != ::geteuid()) {
+        reason = folder.string() + ": należy do innego użytkownika";
+        return Descriptor{};
+    }
+    return handle;
+}
+
+std::string EnterFolder(const std::filesystem::path& folder)
+{
+    std::string reason;
+    // Entered through the handle that was checked, so what was checked is what the game works in.
+    const Descriptor handle = OpenOwnFolder(folder, reason);
+    if (!handle.valid()) return reason;
     if (::fchdir(handle.get()) != 0) return Failure(folder, errno);
     return {};
 }
