@@ -16,7 +16,7 @@ bool Dark(ui::Colour c) { return 299 * c.r + 587 * c.g + 114 * c.b < 128 * 1000;
 
 }  // namespace
 
-void DrawFocusRing(SDL_Renderer* renderer, const ui::Control& control, PixelRect outer)
+void DrawFocusRing(SDL_Renderer* renderer, const Viewport& viewport, const ui::Control& control, PixelRect outer)
 {
     PixelRect ring{outer.x + kButtonInset, outer.y + kButtonInset, outer.w - 2 * kButtonInset,
                    outer.h - 2 * kButtonInset};
@@ -28,13 +28,14 @@ void DrawFocusRing(SDL_Renderer* renderer, const ui::Control& control, PixelRect
     const int right = ring.x + ring.w - 1, bottom = ring.y + ring.h - 1;
     // Every other pixel round the ring, counted from its top-left corner so the corners line up.
     std::vector<SDL_Rect> dots;
+    const auto dot = [&](int x, int y) { dots.push_back(viewport.ToDevice({x, y, 1, 1})); };
     for (int x = ring.x; x <= right; x += 2) {
-        dots.push_back({x, ring.y, 1, 1});
-        dots.push_back({x, bottom, 1, 1});
+        dot(x, ring.y);
+        dot(x, bottom);
     }
     for (int y = ring.y + 2; y < bottom; y += 2) {
-        dots.push_back({ring.x, y, 1, 1});
-        dots.push_back({right, y, 1, 1});
+        dot(ring.x, y);
+        dot(right, y);
     }
     const uint8_t ink = Dark(control.back) ? 255 : 0;
     SDL_SetRenderDrawColor(renderer, ink, ink, ink, 255);

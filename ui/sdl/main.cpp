@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "ui/sdl/message_boxes.h"
 #include "ui/sdl/mixer_sound.h"
 #include "ui/user_folder.h"
+#include "ui/window_settings.h"
 
 namespace {
 
@@ -43,6 +45,21 @@ void EnterUserFolder()
     if (!folder) throw std::runtime_error("Nie wiem, gdzie zapisać postępy: brak zmiennej HOME.");
     if (const std::string why = kr::ui::EnterFolder(*folder); !why.empty())
         throw std::runtime_error("Nie mogę otworzyć folderu na postępy gry: " + why);
+}
+
+// The window's size and fullscreen are the player's settings, kept apart from the progress.
+std::optional<std::filesystem::path> SettingsFolder()
+{
+    return kr::ui::ConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+// Only a window the player changed is written down; one that cannot be is no reason to stop.
+void KeepWindow(const std::filesystem::path& folder, const kr::ui::WindowSettings& opened,
+                const kr::ui::WindowSettings& now)
+{
+    if (now == opened) return;
+    if (const std::string why = kr::ui::KeepWindowSettings(folder, now); !why.empty())
+        std::cerr << "Kruszarka: cannot keep the window's size in " << folder.string() << ": " << why << '\n';
 }
 
 }  // namespace
@@ -86,7 +103,10 @@ int main(int argc, char** argv)
         sdl::SdlMessageBoxes messages;
         record::AnswerLog answers(messages);
         Game game{Host{recording ? static_cast<ui::MessageBoxes&>(answers) : messages, sound}};
-        sdl::GameWindow gameWindow(game, assets, sdl::ChooseScale());
+        const auto settings = SettingsFolder();
+        const ui::WindowSettings opened =
+            sdl::StartingWindow(settings ? ui::ReadWindowSettings(*settings) : std::nullopt);
+        sdl::GameWindow gameWindow(game, assets, opened);
         if (checkData) {
             gameWindow.Redraw();
             return sdl::CheckGameData(assets, gameWindow.Scale(), std::cout) ? 0 : 1;
@@ -106,6 +126,7 @@ int main(int argc, char** argv)
         sound.Start();
         gameWindow.SetChore([&sound] { return sound.CloseWhenQuiet(); });
         gameWindow.Run();
+        if (settings) KeepWindow(*settings, opened, gameWindow.Settings());
         return 0;
     } catch (const std::exception& error) {
         // Anything thrown here is a bug in the game or a folder it cannot use: say so once, and stop.

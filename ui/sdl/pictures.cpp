@@ -1,6 +1,7 @@
 #include "ui/sdl/pictures.h"
 
 #include <SDL_image.h>
+#include <cmath>
 #include <iostream>
 #include <mutex>
 #include <set>
@@ -20,9 +21,13 @@ void ReportOnce(const std::string& file, const char* why)
     if (reported.insert(file).second) std::cerr << "Kruszarka: cannot draw " << file << ": " << why << '\n';
 }
 
+// Rounded up, so a picture that fills its control leaves no gap at any scale; the control clips it.
+// A hair below the product, so a whole side is not pushed up by the product's rounding.
+int ScaledSide(int pixels, double scale) { return static_cast<int>(std::ceil(pixels * scale - 1e-6)); }
+
 }  // namespace
 
-SurfacePtr RasterisePicture(const Assets& assets, ui::PictureRef picture, int scale)
+SurfacePtr RasterisePicture(const Assets& assets, ui::PictureRef picture, double scale)
 {
     const std::optional<ui::PixelSize> size = ui::SizeOf(picture);
     if (!size) return nullptr;
@@ -33,13 +38,13 @@ SurfacePtr RasterisePicture(const Assets& assets, ui::PictureRef picture, int sc
         return nullptr;
     }
     // The loader leaves the stream open.
-    SurfacePtr surface{IMG_LoadSizedSVG_RW(stream, size->width * scale, size->height * scale)};
+    SurfacePtr surface{IMG_LoadSizedSVG_RW(stream, ScaledSide(size->width, scale), ScaledSide(size->height, scale))};
     SDL_RWclose(stream);
     if (!surface) ReportOnce(file, IMG_GetError());
     return surface;
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer, const Assets& assets, int scale)
+PictureCache::PictureCache(SDL_Renderer* renderer, const Assets& assets, double scale)
     : renderer_(renderer), assets_(assets), scale_(scale)
 {
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ using testing::HeadlessGame;
 // Measures what the renderer would set, with its fonts and its line breaking, at one scale.
 class CaptionRuler {
 public:
-    explicit CaptionRuler(int scale) : scale_(scale), fonts_(scale), text_(nullptr, fonts_) {}
+    explicit CaptionRuler(double scale)
+        : view_(Viewport::AtScale(scale)), fonts_(view_.Scale()), text_(nullptr, fonts_)
+    {
+    }
 
     // Every caption in sight that does not fit its box; each entry says which and by how much. While the
     // menu layer is up, only what lies on it is in sight.
@@ -50,19 +54,19 @@ public:
     std::vector<std::pair<int, int>> LineSpans(const ui::Form& form, const ui::Control& control)
     {
         const TextBox where = CaptionBox(control, ToPixels(form.Bounds(control)));
+        const SDL_Rect box = view_.ToDevice(where.box);
         std::vector<std::pair<int, int>> spans;
-        const int room = where.box.w * scale_;
         for (const std::string& line : Lines(control, where)) {
             const int width = Width(line, control.font);
-            int left = where.box.x * scale_;
-            if (where.align == ui::Align::Centre) left += (room - width) / 2;
-            else if (where.align == ui::Align::Right) left += room - width;
+            int left = box.x;
+            if (where.align == ui::Align::Centre) left += (box.w - width) / 2;
+            else if (where.align == ui::Align::Right) left += box.w - width;
             spans.emplace_back(left, left + width);
         }
         return spans;
     }
 
-    int Scale() const { return scale_; }
+    const Viewport& View() const { return view_; }
 
 private:
     static bool Within(const ui::Control& control, const ui::Control& panel)
@@ -74,7 +78,7 @@ private:
 
     const std::vector<std::string>& Lines(const ui::Control& control, const TextBox& where)
     {
-        return text_.Lines(control.caption, control.font, where.wrap ? std::max(where.room * scale_, 1) : 0);
+        return text_.Lines(control.caption, control.font, where.wrap ? std::max(view_.Length(where.room), 1) : 0);
     }
 
     int Width(const std::string& line, const ui::Font& font)
@@ -88,27 +92,28 @@ private:
     {
         const TextBox where = CaptionBox(control, rect);
         const std::vector<std::string>& lines = Lines(control, where);
-        const int room = where.room * scale_;
+        const int room = view_.Length(where.room);
+        const std::string at = " at " + std::to_string(view_.Scale()) + "x";
         for (const std::string& line : lines) {
             const int width = Width(line, control.font);
             if (width > room)
                 found.push_back(control.name + " \"" + line + "\": " + std::to_string(width) + " px wide, room for " +
-                                std::to_string(room) + " at " + std::to_string(scale_) + "x");
+                                std::to_string(room) + at);
         }
         TTF_Font* face = fonts_.Get(control.font);
         const int height = static_cast<int>(lines.size() - 1) * text_.LineHeight(control.font) + TTF_FontHeight(face);
-        if (height > where.box.h * scale_)
+        const int boxHeight = view_.ToDevice(where.box).h;
+        if (height > boxHeight)
             found.push_back(control.name + ": " + std::to_string(lines.size()) + " lines " + std::to_string(height) +
-                            " px high, room for " + std::to_string(where.box.h * scale_) + " at " +
-                            std::to_string(scale_) + "x");
+                            " px high, room for " + std::to_string(boxHeight) + at);
     }
 
-    int scale_;
+    Viewport view_;
     Fonts fonts_;
     TextCache text_;
 };
 
-class CaptionFit : public ::testing::TestWithParam<int> {
+class CaptionFit : public ::testing::TestWithParam<double> {
 protected:
     HeadlessGame session;
     Game& game = *session.game;
@@ -181,8 +186,8 @@ TEST_P(CaptionFit, GameScreen)
     // The notices lie over the board and must keep a pixel off its border ring, not just inside their labels.
     const PixelRect first = ToPixels(game.form.Bounds(*game.screen.Cells[11]));
     const PixelRect last = ToPixels(game.form.Bounds(*game.screen.Cells[18]));
-    const int scale = ruler.Scale();
-    const int fieldLeft = (first.x + 1) * scale, fieldRight = (last.x + last.w - 1) * scale;
+    const Viewport& view = ruler.View();
+    const int fieldLeft = view.X(first.x + 1), fieldRight = view.X(last.x + last.w - 1);
     for (ui::Control* notice :
          {game.screen.StageDoneLabel, game.screen.NoMovesLabel, game.screen.MissionFailedLabel, game.screen.ReturnPrompt}) {
         notice->visible = true;
@@ -203,14 +208,18 @@ TEST_P(CaptionFit, GameScreen)
         RefreshHeroPanel(game);
         ExpectAllFit("health " + std::to_string(health));
         for (const auto& [left, right] : ruler.LineSpans(game.form, *game.screen.HealthLabel)) {
-            EXPECT_GE(left, (bar.x + 1) * scale) << health << " crosses the bar's left edge";
-            EXPECT_LE(right, (bar.x + bar.w - 1) * scale) << health << " crosses the bar's right edge";
+            EXPECT_GE(left, view.X(bar.x + 1)) << health << " crosses the bar's left edge";
+            EXPECT_LE(right, view.X(bar.x + bar.w - 1)) << health << " crosses the bar's right edge";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, CaptionFit, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& scale) { return std::to_string(scale.param) + "x"; });
+INSTANTIATE_TEST_SUITE_P(Scales, CaptionFit, ::testing::Values(1.0, 1.5, 2.0, 2.4),
+                         [](const ::testing::TestParamInfo<double>& scale) {
+                             const long tenths = std::lround(scale.param * 10);
+                             const std::string fraction = tenths % 10 ? "_" + std::to_string(tenths % 10) : "";
+                             return std::to_string(tenths / 10) + fraction + "x";
+                         });
 
 }  // namespace
 }  // namespace kr::sdl

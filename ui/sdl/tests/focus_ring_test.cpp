@@ -29,7 +29,7 @@ TEST(FocusRing, DottedInsideTheFocusedButtonAtBothScales)
     const PixelRect play = ToPixels(form.Bounds(*session.game->screen.PlayButton));
     const PixelRect options = ToPixels(form.Bounds(*session.game->screen.OptionsButton));
     for (int scale : {1, 2}) {
-        ScreenshotCamera camera(SourceAssets(), scale);
+        ScreenshotCamera camera(SourceAssets(), Viewport::AtScale(scale));
         const auto ringRow = [scale](PixelRect button) {
             return SDL_Rect{(button.x + 2) * scale, (button.y + 2) * scale, (button.w - 4) * scale, scale};
         };
