@@ -40,7 +40,8 @@ TEST(WindowSettings, BrokenOrHostileFileIsIgnored)
 {
     EXPECT_EQ(ui::ParseWindowSettings("width 576\nheight 447\nfullscreen 0\n"), WindowSettings{});
     for (const char* broken : {
-             "", "width 1001\nheight 700\n", "width 1001\nheight 700\nfullscreen 0", "width 1001\nheight 700\nfullscreen 0\nx\n",
+             "", "width 1001\nheight 700\n", "width 1001\nheight 700\nfullscreen 0",
+             "width 1001\nheight 700\nfullscreen 0\nx\n",
              "height 700\nwidth 1001\nfullscreen 0\n", "width  1001\nheight 700\nfullscreen 0\n",
              "width 1001x\nheight 700\nfullscreen 0\n", "width 4294967297\nheight 700\nfullscreen 0\n",
              "width 575\nheight 700\nfullscreen 0\n", "width 1001\nheight 446\nfullscreen 0\n",
