@@ -326,9 +326,11 @@ void FrameTimes(const ui::Form& form, const char* scene, double scale, int frame
     size_t sink = 0;
     for (int i = 0; i < frames; ++i) sink += damage.Collect(form, camera.Renderer()).size();
     const double check = MillisecondsSince(checkStart) * 1000.0 / frames;
-    std::printf("frame %-12s %-4gx       full draw median %.3f ms, worst %.3f ms; first %.1f ms (rasterising); "
+    char at[16];
+    std::snprintf(at, sizeof at, "%gx", scale);
+    std::printf("frame %-12s %-5s        full draw median %.3f ms, worst %.3f ms; first %.1f ms (rasterising); "
                 "damage check %.1f us%s\n",
-                scene, scale, times[times.size() / 2], times.back(), cold, check, sink == 1 ? " " : "");
+                scene, at, times[times.size() / 2], times.back(), cold, check, sink == 1 ? " " : "");
 }
 
 void RenderTimes(const Options& options)

@@ -118,7 +118,8 @@ void GameWindow::ToggleFullscreen()
 void GameWindow::FitToWindow()
 {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return;
+    // A window with no pixels (minimised, say) keeps its picture for when it has some again.
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0) return;
     const Viewport fitting(width, height);
     if (fitting == viewport_) return;
     viewport_ = fitting;
