@@ -11,7 +11,6 @@ namespace kr::sdl {
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool Empty() const { return w <= 0 || h <= 0; }
-    SDL_Rect Sdl() const { return {x, y, w, h}; }
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
