@@ -1,7 +1,7 @@
 // kruszarka-bench: what the SDL host costs a player. Prints start-up to the first presented frame, CPU over an
 // idle spell on the main menu and on the board with the real loop (the sound device closed), how soon a sound
 // starts after a silence, CPU while the board fills at 1x and 2x with the real loop, the time to draw one full
-// frame at 1x and 2x, how far the bomb clock strays from the wall clock over a whole bomb (1,500 ticks of
+// frame at 1x, 1.5x and 2x, how far the bomb clock strays from the wall clock over a whole bomb (1,500 ticks of
 // 100 ms with the real loop and clock), and peak memory.
 //
 //   kruszarka-bench [--idle-seconds N] [--frames N] [--fills N] [--bomb-ticks N] [--only fill]
@@ -177,7 +177,7 @@ void StartUpAndIdle(const Options& options)
     const double soundReady = MillisecondsSince(start);
     window.SetChore([&sound] { return sound.CloseWhenQuiet(); });
 
-    std::printf("video driver                 %s, window scale %dx, sound %s\n", SDL_GetCurrentVideoDriver(),
+    std::printf("video driver                 %s, window scale %gx, sound %s\n", SDL_GetCurrentVideoDriver(),
                 window.Scale(), sound.HasSound() ? sound.Driver().c_str() : "none");
     std::printf("start-up to first frame      %.1f ms (in process: SDL, game, start-up, window, first present)\n",
                 startUp);
@@ -299,16 +299,16 @@ void BombClock(const Options& options)
         if (std::abs(error) > std::abs(worst)) worst = error;
     }
     const double last = moments.back() - moments[0] - static_cast<double>(moments.size() - 1) * kNormalBombInterval;
-    std::printf("bomb clock, real loop %dx     %zu ticks: last tick %+.2f ms off the wall clock, worst %+.2f ms; "
+    std::printf("bomb clock, real loop %gx     %zu ticks: last tick %+.2f ms off the wall clock, worst %+.2f ms; "
                 "%.1f ms CPU over %.1f s (%.2f %%)\n",
                 window.Scale(), moments.size(), last, worst, cpu, wall / 1000.0, 100.0 * cpu / wall);
 }
 
-void FrameTimes(const ui::Form& form, const char* scene, int scale, int frames)
+void FrameTimes(const ui::Form& form, const char* scene, double scale, int frames)
 {
     const sdl::Assets assets = sdl::Assets::BesideExecutable();
     const Clock::time_point coldStart = Clock::now();
-    sdl::ScreenshotCamera camera(assets, scale);
+    sdl::ScreenshotCamera camera(assets, sdl::Viewport::AtScale(scale));
     camera.Capture(form);
     const double cold = MillisecondsSince(coldStart);
 
@@ -326,9 +326,11 @@ void FrameTimes(const ui::Form& form, const char* scene, int scale, int frames)
     size_t sink = 0;
     for (int i = 0; i < frames; ++i) sink += damage.Collect(form, camera.Renderer()).size();
     const double check = MillisecondsSince(checkStart) * 1000.0 / frames;
-    std::printf("frame %-12s %dx         full draw median %.3f ms, worst %.3f ms; first %.1f ms (rasterising); "
+    char at[16];
+    std::snprintf(at, sizeof at, "%gx", scale);
+    std::printf("frame %-12s %-5s        full draw median %.3f ms, worst %.3f ms; first %.1f ms (rasterising); "
                 "damage check %.1f us%s\n",
-                scene, scale, times[times.size() / 2], times.back(), cold, check, sink == 1 ? " " : "");
+                scene, at, times[times.size() / 2], times.back(), cold, check, sink == 1 ? " " : "");
 }
 
 void RenderTimes(const Options& options)
@@ -342,7 +344,7 @@ void RenderTimes(const Options& options)
     board.Click("Misja 1");
     board.Click("Rozpocznij misję ->");
     board.game.timers.Advance(3000);
-    for (int scale : {1, 2}) {
+    for (double scale : {1.0, 1.5, 2.0}) {
         FrameTimes(menu.game.form, "main menu", scale, options.frames);
         FrameTimes(board.game.form, "game board", scale, options.frames);
     }

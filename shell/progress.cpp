@@ -31,7 +31,7 @@ void SeedProgress(const std::filesystem::path& starting, const std::filesystem::
     std::error_code error;
     if (std::filesystem::symlink_status(progressFile, error).type() != std::filesystem::file_type::not_found) return;
     const ui::FileRead file = ReadProgressFile(starting);
-    if (file.status == ui::FileRead::Status::Read) PutProgressFile(progressFile, file.bytes, Placement::New);
+    if (file.status == ui::FileRead::Status::Read) ui::PutFile(progressFile, file.bytes, ui::Placement::New);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void SaveProgress(Game& g)
         g.progressSetAside = false;
         g.progressUnreadable.clear();
     }
-    const std::string error = PutProgressFile(g.progressFile, FormatProgress(FromGame(g)), Placement::Replace);
+    const std::string error = ui::PutFile(g.progressFile, FormatProgress(FromGame(g)), ui::Placement::Replace);
     if (!error.empty()) g.host.messages.ShowOk(kSaveFailed + error);
 }
 

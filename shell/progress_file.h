@@ -13,15 +13,6 @@ inline constexpr size_t kProgressFileLimit = 4096;
 // Reads a regular file (or a link to one) of at most kProgressFileLimit bytes, never blocking on open.
 ui::FileRead ReadProgressFile(const std::filesystem::path& file);
 
-enum class Placement {
-    Replace,  // whatever lies at the name is replaced
-    New,      // only a free name is taken: the system's "File exists" when something lies there
-};
-
-// Writes `text` to a new file of a fresh name beside `file`, forces it to the disk and renames it to `file`.
-// Returns the system's reason on failure, an empty string on success; `file` is untouched on failure.
-std::string PutProgressFile(const std::filesystem::path& file, const std::string& text, Placement placement);
-
 // Removes the temporary files saves killed midway left beside `file`: only regular files of ours, under
 // exactly the names a save gives them; a link is never followed. Only while this copy holds the folder's lock,
 // so no save of another copy is midway.

@@ -17,7 +17,7 @@ using testing::ReadFile;
 using testing::TempFolder;
 using Path = std::filesystem::path;
 
-TEST(UserFolder, FollowsXdgDataHomeElseHome)
+TEST(UserFolder, FollowsXdgDataHomeOrXdgConfigHomeElseHome)
 {
     EXPECT_EQ(ui::UserFolder("/x/data", "/home/a"), Path("/x/data/kruszarka"));
     EXPECT_EQ(ui::UserFolder(nullptr, "/home/a"), Path("/home/a/.local/share/kruszarka"));
@@ -25,6 +25,11 @@ TEST(UserFolder, FollowsXdgDataHomeElseHome)
     EXPECT_EQ(ui::UserFolder("data", "/home/a"), Path("/home/a/.local/share/kruszarka")) << "a relative one is ignored";
     EXPECT_FALSE(ui::UserFolder("data", "home"));
     EXPECT_FALSE(ui::UserFolder(nullptr, nullptr));
+
+    EXPECT_EQ(ui::ConfigFolder("/x/config", "/home/a"), Path("/x/config/kruszarka"));
+    EXPECT_EQ(ui::ConfigFolder(nullptr, "/home/a"), Path("/home/a/.config/kruszarka"));
+    EXPECT_EQ(ui::ConfigFolder("config", "/home/a"), Path("/home/a/.config/kruszarka")) << "a relative one is ignored";
+    EXPECT_FALSE(ui::ConfigFolder("", "home"));
 }
 
 unsigned Mode(const Path& path)
@@ -93,7 +98,7 @@ TEST_F(ProgressFolderTest, TheSeedNeverTakesANameInUseAndWithoutTheStartingFileT
 
     // Something that came to lie at the name between the look and the copy is kept.
     testing::WriteFile("config.cfg", "mine");
-    EXPECT_EQ(PutProgressFile("config.cfg", ReadFile(kStartingProgress), Placement::New), "File exists");
+    EXPECT_EQ(ui::PutFile("config.cfg", ReadFile(kStartingProgress), ui::Placement::New), "File exists");
     EXPECT_EQ(ReadFile("config.cfg"), "mine");
     EXPECT_EQ(std::vector<Path>(std::filesystem::directory_iterator("."), {}), std::vector<Path>{"./config.cfg"});
 }

@@ -24,6 +24,7 @@ struct Font {
     Face face = Face::Sans;
     bool bold = false;
     float points = 8.25f;
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 // A retained control of the window. Geometry is in twips relative to the parent

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +16,14 @@ namespace {
 constexpr const char* kNotRegular = "to nie jest zwykły plik";
 
 std::string Reason(int error) { return std::system_category().message(error); }
+
+// Makes the rename itself durable; a folder that cannot be synced still holds the renamed file.
+void SyncFolder(const std::filesystem::path& file)
+{
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const Descriptor fd{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
 
 }  // namespace
 
@@ -101,6 +111,41 @@ int WriteAll(int fd, const std::string& text)
         else if (errno != EINTR) return errno;
     }
     return 0;
+}
+
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    // A file system without the flag: check, then rename; a race here can only lose a name, not a file's bytes.
+    struct stat taken{};
+    if (::lstat(to.c_str(), &taken) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+std::string PutFile(const std::filesystem::path& file, const std::string& text, Placement placement)
+{
+    // A fresh name no one can guess, created exclusively: a file, link or FIFO planted beside the file is never
+    // followed, opened or waited on, and cannot block saving.
+    std::string temporary = file.string() + std::string(kTemporaryInfix) + "XXXXXX";
+    Descriptor out{::mkostemp(temporary.data(), O_CLOEXEC)};
+    if (!out.valid()) return Reason(errno);
+
+    int error = WriteAll(out.get(), text);
+    // On the disk before the rename, so a power cut can never expose an empty or partial file.
+    if (error == 0 && ::fsync(out.get()) != 0) error = errno;
+    const int closeError = out.Close();
+    if (error == 0) error = closeError;
+    if (error == 0) {
+        if (placement == Placement::Replace) error = ::rename(temporary.c_str(), file.c_str()) == 0 ? 0 : errno;
+        else error = RenameNoReplace(temporary, file);
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return Reason(error);
+    }
+    SyncFolder(file);
+    return {};
 }
 
 }  // namespace kr::ui

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace kr::ui {
 
@@ -44,5 +45,21 @@ FileRead ReadRegularFile(const std::filesystem::path& file, size_t limit);
 
 // Writes all of `text`, going on after an interrupted or partial write; returns errno, or 0 when all was written.
 int WriteAll(int fd, const std::string& text);
+
+// A file PutFile writes is made under `file` + this + six letters and digits before it takes its name.
+inline constexpr std::string_view kTemporaryInfix = ".tmp-";
+
+enum class Placement {
+    Replace,  // whatever lies at the name is replaced
+    New,      // only a free name is taken: the system's "File exists" when something lies there
+};
+
+// Writes `text` to a new owner-only file of a name no one can guess beside `file`, forces it to the disk and
+// renames it to `file`. Returns the system's reason on failure, an empty string on success; `file` is untouched
+// on failure.
+std::string PutFile(const std::filesystem::path& file, const std::string& text, Placement placement);
+
+// rename() that fails with EEXIST instead of replacing what lies at `to`; returns errno, or 0.
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace kr::ui

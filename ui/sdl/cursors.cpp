@@ -1,15 +1,20 @@
 #include "ui/sdl/cursors.h"
 
+#include <utility>
+
 #include "ui/sdl/pictures.h"
 
 namespace kr::sdl {
 
-PointerCursors::PointerCursors(const Assets& assets, int scale) : assets_(assets), scale_(scale) {}
+PointerCursors::PointerCursors(const Assets& assets, double scale) : assets_(assets), scale_(scale) {}
 
-PointerCursors::~PointerCursors()
+PointerCursors::~PointerCursors() { FreeAll(); }
+
+void PointerCursors::FreeAll()
 {
     // SDL keeps using the current cursor; hand it back its default before ours are freed.
     if (!cursors_.empty()) SDL_SetCursor(SDL_GetDefaultCursor());
+    cursors_.clear();
 }
 
 SDL_Cursor* PointerCursors::Make(ui::PictureRef pointer)
@@ -41,6 +46,14 @@ void PointerCursors::Show(ui::PictureRef pointer)
     const auto found = cursors_.find(pointer.index);
     SDL_Cursor* cursor = found != cursors_.end() ? found->second.get() : Make(pointer);
     if (cursor) SDL_SetCursor(cursor);
+}
+
+void PointerCursors::Rescale(double scale)
+{
+    if (scale == scale_) return;
+    scale_ = scale;
+    FreeAll();
+    if (const std::optional<ui::PictureRef> pointer = std::exchange(shown_, std::nullopt)) Show(*pointer);
 }
 
 }  // namespace kr::sdl

@@ -34,15 +34,20 @@ void AddRect(std::vector<PixelRect>& rects, PixelRect rect, size_t most)
     rects.assign(1, all);
 }
 
+void Damage::Invalidate()
+{
+    drawn_.clear();
+    extents_.clear();
+    whole_ = true;
+}
+
 std::vector<PixelRect> Damage::Collect(const ui::Form& form, FormRenderer& renderer)
 {
     Walk walk{renderer, form.Focused(), {}, 0};
     // Controls are only ever added; a new one anywhere starts the record afresh.
     if (form.All().size() != controls_) {
         controls_ = form.All().size();
-        drawn_.clear();
-        extents_.clear();
-        whole_ = true;
+        Invalidate();
     }
     for (const ui::Control* root : form.Roots()) Visit(walk, *root, nullptr, true, false);
     drawn_.resize(walk.next);

@@ -18,8 +18,9 @@ public:
     // The rectangles to redraw since the last call, in window pixels, overlapping ones merged; the whole window
     // after Invalidate. Either way it remembers the controls as they are now.
     std::vector<PixelRect> Collect(const ui::Form& form, FormRenderer& renderer);
-    // The window's pixels are lost: the next Collect returns all of it.
-    void Invalidate() { whole_ = true; }
+    // The window's pixels are lost, or drawn at a new scale where text measures differently: the next Collect
+    // measures every control afresh and returns all of it.
+    void Invalidate();
     // Draws the areas as a full draw of the form at the last Collect would, visiting only the controls that
     // paint inside them.
     void Draw(FormRenderer& renderer, std::span<const PixelRect> areas) const;

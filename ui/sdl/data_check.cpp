@@ -14,7 +14,7 @@
 namespace kr::sdl {
 namespace {
 
-int MissingPictures(const Assets& assets, int scale, std::ostream& report)
+int MissingPictures(const Assets& assets, double scale, std::ostream& report)
 {
     int missing = 0;
     for (const ui::PictureRef picture : ui::AllPictures()) {
@@ -38,7 +38,7 @@ int MissingSounds(const Assets& assets, std::ostream& report)
     return missing;
 }
 
-int MissingFonts(int scale, std::ostream& report)
+int MissingFonts(double scale, std::ostream& report)
 {
     int missing = 0;
     Fonts fonts(scale);
@@ -67,7 +67,7 @@ int MissingStartingProgress(const Assets& assets, std::ostream& report)
 
 }  // namespace
 
-bool CheckGameData(const Assets& assets, int scale, std::ostream& report)
+bool CheckGameData(const Assets& assets, double scale, std::ostream& report)
 {
     const int missing = MissingPictures(assets, scale, report) + MissingSounds(assets, report) +
                         MissingFonts(scale, report) + MissingStartingProgress(assets, report);

@@ -9,6 +9,6 @@ namespace kr::sdl {
 // and names each one that fails on `report` (by its name relative to the data folder, so two installs report
 // alike). True when nothing failed. A game that starts may still lack a picture it first shows in the last
 // mission.
-bool CheckGameData(const Assets& assets, int scale, std::ostream& report);
+bool CheckGameData(const Assets& assets, double scale, std::ostream& report);
 
 }  // namespace kr::sdl

@@ -19,7 +19,7 @@ bool Dark(ui::Colour c) { return 299 * c.r + 587 * c.g + 114 * c.b < 128 * 1000;
 
 }  // namespace
 
-void DrawFocusRing(SDL_Renderer* renderer, const ui::Control& control, PixelRect outer)
+void DrawFocusRing(SDL_Renderer* renderer, const Viewport& viewport, const ui::Control& control, PixelRect outer)
 {
     const int inset = control.kind == ui::ControlKind::Label ? kLabelInset : kButtonInset;
     PixelRect ring{outer.x + inset, outer.y + inset, outer.w - 2 * inset, outer.h - 2 * inset};
@@ -28,7 +28,7 @@ void DrawFocusRing(SDL_Renderer* renderer, const ui::Control& control, PixelRect
         ring = {left, outer.y + 1, outer.x + outer.w - 1 - left, outer.h - 2};
     }
     const uint8_t ink = Dark(control.back) ? 255 : 0;
-    FrameRect(renderer, ring, kRingWidth, ui::Colour{ink, ink, ink});
+    FrameRect(renderer, viewport.ToDevice(ring), viewport.Length(kRingWidth), ui::Colour{ink, ink, ink});
 }
 
 }  // namespace kr::sdl

@@ -1,5 +1,6 @@
 #include "ui/sdl/fonts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -9,13 +10,14 @@
 
 namespace kr::sdl {
 
-Fonts::Fonts(int scale) : scale_(scale) {}
+Fonts::Fonts(double scale) : scale_(scale) {}
 
 int Fonts::PixelSize(const ui::Font& font) const
 {
     // TTF_OpenFontDPI takes whole points, and the game's sizes are 8.25, 9.75, 20.25 pt: opening at the pixel
-    // size keeps 8.25 pt at the 11 px the layout was drawn with, where 8 pt at 96 dpi would give 10.7.
-    return static_cast<int>(std::lround(font.points * 96.0f / 72.0f * static_cast<float>(scale_)));
+    // size keeps 8.25 pt at the 11 px the layout was drawn with, where 8 pt at 96 dpi would give 10.7. Between
+    // whole scales it rounds down, so a caption that fits at 1x never outgrows its box.
+    return std::max(1, static_cast<int>(std::floor(font.points * 96.0 / 72.0 * scale_ + 1e-6)));
 }
 
 TTF_Font* Fonts::Get(const ui::Font& font)

@@ -10,7 +10,7 @@ namespace kr::sdl {
 // The game's faces at one scale, each opened once per face, weight and size.
 class Fonts {
 public:
-    explicit Fonts(int scale);
+    explicit Fonts(double scale);
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
@@ -22,7 +22,7 @@ public:
 
 private:
     TtfLibrary library_;
-    int scale_;
+    double scale_;
     std::map<std::tuple<ui::Face, bool, int>, FontPtr> open_;
 };
 

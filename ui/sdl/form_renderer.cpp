@@ -15,9 +15,6 @@ constexpr ui::Colour kGreyedText{128, 128, 128};
 
 int ToPixel(float twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5f)); }
 
-// Whole pixels round down, also left of the window, where a wide centred caption may start.
-int FloorDiv(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
-
 ui::Colour Darker(ui::Colour c)
 {
     return {static_cast<uint8_t>(c.r / 2), static_cast<uint8_t>(c.g / 2), static_cast<uint8_t>(c.b / 2)};
@@ -74,9 +71,9 @@ PixelRect Intersect(PixelRect a, PixelRect b)
     return {x, y, std::min(a.x + a.w, b.x + b.w) - x, std::min(a.y + a.h, b.y + b.h) - y};
 }
 
-FormRenderer::FormRenderer(SDL_Renderer* renderer, const Assets& assets, int scale)
-    : renderer_(renderer), scale_(scale), area_(kWindowPixels), fonts_(scale), pictures_(renderer, assets, scale),
-      text_(renderer, fonts_)
+FormRenderer::FormRenderer(SDL_Renderer* renderer, const Assets& assets, const Viewport& viewport)
+    : renderer_(renderer), viewport_(viewport), area_(kWindowPixels), fonts_(viewport.Scale()),
+      pictures_(renderer, assets, viewport.Scale()), text_(renderer, fonts_)
 {
 }
 
@@ -85,9 +82,16 @@ bool FormRenderer::Clip(PixelRect rect)
     // An empty clip would switch SDL's clipping off rather than hide everything, so nothing is drawn through one.
     const PixelRect visible = Intersect(rect, area_);
     if (visible.Empty()) return false;
-    const SDL_Rect r = visible.Sdl();
+    const SDL_Rect r = viewport_.ToDevice(visible);
     SDL_RenderSetClipRect(renderer_, &r);
     return true;
+}
+
+void FormRenderer::Fill(PixelRect rect, ui::Colour colour) { FillRect(renderer_, viewport_.ToDevice(rect), colour); }
+
+void FormRenderer::Frame(PixelRect rect, int thickness, ui::Colour colour)
+{
+    FrameRect(renderer_, viewport_.ToDevice(rect), viewport_.Length(thickness), colour);
 }
 
 void FormRenderer::Draw(const ui::Form& form)
@@ -100,8 +104,13 @@ void FormRenderer::Draw(const ui::Form& form)
 void FormRenderer::BeginArea(PixelRect area)
 {
     area_ = Intersect(area, kWindowPixels);
+    if (area_ == kWindowPixels) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     // Filled rather than cleared: a clear ignores the clip.
-    if (Clip(area_)) FillRect(renderer_, area_, kWindowColour);
+    if (Clip(area_)) Fill(area_, kWindowColour);
 }
 
 void FormRenderer::EndFrame()
@@ -122,7 +131,7 @@ void FormRenderer::DrawTree(const ui::Control& control, const Placement* parent,
 void FormRenderer::DrawControl(const ui::Control& control, const Placement& at, bool focused)
 {
     DrawFace(control, at);
-    if (focused && Clip(at.own)) DrawFocusRing(renderer_, control, at.rect);
+    if (focused && Clip(at.own)) DrawFocusRing(renderer_, viewport_, control, at.rect);
 }
 
 void FormRenderer::DrawFace(const ui::Control& control, const Placement& at)
@@ -138,7 +147,7 @@ void FormRenderer::DrawFace(const ui::Control& control, const Placement& at)
         break;
     default:
         if (!Clip(at.own)) break;
-        if (control.kind == ui::ControlKind::Panel) FillRect(renderer_, at.rect, control.back);
+        if (control.kind == ui::ControlKind::Panel) Fill(at.rect, control.back);
         else if (control.kind == ui::ControlKind::Picture) DrawPicture(control, at.rect);
         else if (control.kind == ui::ControlKind::Button) DrawButton(control, at.rect);
         else if (control.kind == ui::ControlKind::Shape) DrawShape(control, at.rect);
@@ -166,14 +175,15 @@ PixelRect FormRenderer::Extent(const ui::Control& control, const Placement& at)
 PixelRect FormRenderer::CaptionExtent(const ui::Control& control, const TextBox& where)
 {
     PixelRect extent;
-    const ui::Colour colour = control.enabled ? control.fore : kGreyedText;
-    PlaceLines(control, where, colour, 0, [&](const TextLine&, const SDL_Rect& device) {
-        const int left = FloorDiv(device.x, scale_), top = FloorDiv(device.y, scale_);
-        const int right = -FloorDiv(-(device.x + device.w), scale_), bottom = -FloorDiv(-(device.y + device.h), scale_);
-        extent = Union(extent, {left, top, right - left, bottom - top});
-    });
-    // The embossed white copy of a greyed caption lies one pixel right and down.
-    if (!control.enabled && !extent.Empty()) ++extent.w, ++extent.h;
+    const auto cover = [&](const TextLine&, const SDL_Rect& device) {
+        extent = Union(extent, viewport_.Covering(device));
+    };
+    if (control.enabled) {
+        PlaceLines(control, where, control.fore, 0, cover);
+        return extent;
+    }
+    PlaceLines(control, where, kWhite, viewport_.Length(1), cover);
+    PlaceLines(control, where, kGreyedText, 0, cover);
     return extent;
 }
 
@@ -184,7 +194,8 @@ void FormRenderer::DrawPicture(const ui::Control& control, PixelRect rect)
     SDL_Texture* texture = pictures_.Get(control.picture);
     if (!texture) return;
     // At its natural size from the top-left corner: a 33-pixel board cell shows a 32-pixel gem.
-    const SDL_Rect to{rect.x, rect.y, size->width, size->height};
+    SDL_Rect to{viewport_.X(rect.x), viewport_.Y(rect.y), 0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &to.w, &to.h);
     SDL_RenderCopy(renderer_, texture, nullptr, &to);
 }
 
@@ -192,8 +203,8 @@ void FormRenderer::DrawLabel(const ui::Control& control, const Placement& at)
 {
     if (!control.transparent || control.bordered) {
         if (Clip(at.own)) {
-            if (!control.transparent) FillRect(renderer_, at.rect, control.back);
-            if (control.bordered) FrameRect(renderer_, at.rect, 1, kBlack);
+            if (!control.transparent) Fill(at.rect, control.back);
+            if (control.bordered) Frame(at.rect, 1, kBlack);
         }
     }
     if (Clip(at.ancestors)) DrawText(control, CaptionBox(control, at.rect));
@@ -201,8 +212,8 @@ void FormRenderer::DrawLabel(const ui::Control& control, const Placement& at)
 
 void FormRenderer::DrawButton(const ui::Control& control, PixelRect rect)
 {
-    FillRect(renderer_, rect, control.back);
-    FrameRect(renderer_, rect, 1, Darker(control.back));
+    Fill(rect, control.back);
+    Frame(rect, 1, Darker(control.back));
     DrawText(control, CaptionBox(control, rect));
 }
 
@@ -210,18 +221,14 @@ void FormRenderer::DrawCheckBox(const ui::Control& control, const Placement& at)
 {
     if (!Clip(at.ancestors)) return;
     const PixelRect rect = at.rect;
-    FillRect(renderer_, rect, control.back);
+    Fill(rect, control.back);
     const PixelRect box{rect.x, rect.y + (rect.h - kCheckBoxSide) / 2, kCheckBoxSide, kCheckBoxSide};
-    FillRect(renderer_, box, kWhite);
-    FrameRect(renderer_, box, 1, kBlack);
+    Fill(box, kWhite);
+    Frame(box, 1, kBlack);
     if (control.value == 1) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         for (int row = 0; row < 7; ++row)
             for (int column = 0; column < 7; ++column)
-                if (kTick[row][column] == '#') {
-                    const SDL_Rect dot{box.x + 3 + column, box.y + 3 + row, 1, 1};
-                    SDL_RenderFillRect(renderer_, &dot);
-                }
+                if (kTick[row][column] == '#') Fill({box.x + 3 + column, box.y + 3 + row, 1, 1}, kBlack);
     }
     DrawText(control, CaptionBox(control, rect));
 }
@@ -230,28 +237,25 @@ void FormRenderer::DrawShape(const ui::Control& control, PixelRect rect)
 {
     const int width = std::max(control.borderWidth, 1);
     if (control.shape == ui::ShapeKind::Circle) {
-        DrawEllipse(renderer_, rect, scale_, control.filled ? std::optional(control.fill) : std::nullopt,
-                    control.outlined ? std::optional(control.border) : std::nullopt, width);
+        DrawEllipse(renderer_, viewport_.ToDevice(rect), control.filled ? std::optional(control.fill) : std::nullopt,
+                    control.outlined ? std::optional(control.border) : std::nullopt, viewport_.Length(width));
         return;
     }
-    if (control.filled) FillRect(renderer_, rect, control.fill);
-    if (control.outlined) FrameRect(renderer_, rect, width, control.border);
+    if (control.filled) Fill(rect, control.fill);
+    if (control.outlined) Frame(rect, width, control.border);
 }
 
 void FormRenderer::DrawText(const ui::Control& control, const TextBox& where)
 {
-    const float unit = 1.0f / static_cast<float>(scale_);
     const auto copy = [&](const TextLine& text, const SDL_Rect& device) {
-        const SDL_FRect to{static_cast<float>(device.x) * unit, static_cast<float>(device.y) * unit,
-                           static_cast<float>(device.w) * unit, static_cast<float>(device.h) * unit};
-        SDL_RenderCopyF(renderer_, text.texture, nullptr, &to);
+        SDL_RenderCopy(renderer_, text.texture, nullptr, &device);
     };
     if (control.enabled) {
         PlaceLines(control, where, control.fore, 0, copy);
         return;
     }
     // Greyed and embossed, as a disabled control shows its caption.
-    PlaceLines(control, where, kWhite, scale_, copy);
+    PlaceLines(control, where, kWhite, viewport_.Length(1), copy);
     PlaceLines(control, where, kGreyedText, 0, copy);
 }
 
@@ -261,18 +265,18 @@ void FormRenderer::PlaceLines(const ui::Control& control, const TextBox& where, 
 {
     if (control.caption.empty()) return;
     // Worked out in device pixels, so centring at 2x lands on the real half pixel.
-    const int wrapWidth = where.wrap ? std::max(where.room * scale_, 1) : 0;
+    const int wrapWidth = where.wrap ? std::max(viewport_.Length(where.room), 1) : 0;
     const std::vector<std::string>& lines = text_.Lines(control.caption, control.font, wrapWidth);
     const int lineHeight = text_.LineHeight(control.font);
-    const int boxWidth = where.box.w * scale_;
-    int y = where.box.y * scale_ + offset;
-    if (where.centreVertically) y += (where.box.h * scale_ - static_cast<int>(lines.size()) * lineHeight) / 2;
+    const SDL_Rect box = viewport_.ToDevice(where.box);
+    int y = box.y + offset;
+    if (where.centreVertically) y += (box.h - static_cast<int>(lines.size()) * lineHeight) / 2;
     for (const std::string& line : lines) {
         const TextLine text = text_.Line(line, control.font, colour);
         if (text.texture) {
-            int x = where.box.x * scale_ + offset;
-            if (where.align == ui::Align::Centre) x += (boxWidth - text.width) / 2;
-            else if (where.align == ui::Align::Right) x += boxWidth - text.width;
+            int x = box.x + offset;
+            if (where.align == ui::Align::Centre) x += (box.w - text.width) / 2;
+            else if (where.align == ui::Align::Right) x += box.w - text.width;
             each(text, SDL_Rect{x, y, text.width, text.height});
         }
         y += lineHeight;

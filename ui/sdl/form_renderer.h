@@ -8,14 +8,12 @@
 #include "ui/sdl/pictures.h"
 #include "ui/sdl/shapes.h"
 #include "ui/sdl/text_cache.h"
+#include "ui/sdl/viewport.h"
 
 namespace kr::sdl {
 
 // Twips to whole window pixels, each edge rounded on its own so neighbours neither gap nor overlap.
 PixelRect ToPixels(const ui::Rect& twips);
-
-// The whole window in 1x pixels.
-inline constexpr PixelRect kWindowPixels{0, 0, 576, 447};
 
 // Where one control lands, in whole window pixels, and in twips for its children.
 struct Placement {
@@ -35,23 +33,23 @@ PixelRect Intersect(PixelRect a, PixelRect b);
 // The smallest rectangle holding both; an empty one adds nothing.
 PixelRect Union(PixelRect a, PixelRect b);
 
-// Draws a form onto one renderer at a whole scale. The renderer's logical size must be the window's
-// 576 x 447, so everything here is placed in 1x pixels while textures are rasterised at the real size.
+// Draws a form onto one renderer through a viewport. Everything is placed in 1x pixels and drawn at the real
+// size: pictures rasterised and text set for the viewport's scale, never a stretched bitmap.
 class FormRenderer {
 public:
     static constexpr ui::Colour kWindowColour{128, 128, 128};
 
-    FormRenderer(SDL_Renderer* renderer, const Assets& assets, int scale);
+    FormRenderer(SDL_Renderer* renderer, const Assets& assets, const Viewport& viewport);
     FormRenderer(const FormRenderer&) = delete;
     FormRenderer& operator=(const FormRenderer&) = delete;
 
     // Clears to the window colour and draws every shown control, later siblings on top, and the keyboard
-    // focus; does not present.
+    // focus, with black bars round the picture; does not present.
     void Draw(const ui::Form& form);
 
-    // Drawing part of the window: BeginArea clears one area to the window colour and clips everything after it
-    // there; DrawControl then draws a shown control's own face (not its children) placed there, with the focus
-    // ring when it holds the keyboard focus, and the
+    // Drawing part of the window: BeginArea clears one area to the window colour (and the bars to black when it
+    // is the whole picture) and clips everything after it there; DrawControl then draws a shown control's own
+    // face (not its children) placed there, with the focus ring when it holds the keyboard focus, and the
     // controls drawn in their drawing order leave exactly the pixels a full draw leaves in the area. EndFrame
     // closes the frame (it does not present).
     void BeginArea(PixelRect area);
@@ -61,7 +59,6 @@ public:
     // Every pixel the control itself paints (not its children), for a shown control placed there.
     PixelRect Extent(const ui::Control& control, const Placement& placement);
 
-    int Scale() const { return scale_; }
     // Pictures and text lines rasterised so far: a redraw of an unchanged screen adds none.
     uint64_t Rasterised() const { return pictures_.Rasterised() + text_.Rasterised(); }
 
@@ -81,9 +78,11 @@ private:
     void PlaceLines(const ui::Control& control, const TextBox& where, ui::Colour colour, int offset, Each each);
     // Clips to the rectangle within the area being drawn; false when nothing of it is left.
     bool Clip(PixelRect rect);
+    void Fill(PixelRect rect, ui::Colour colour);
+    void Frame(PixelRect rect, int thickness, ui::Colour colour);
 
     SDL_Renderer* renderer_;
-    int scale_;
+    Viewport viewport_;
     PixelRect area_;
     Fonts fonts_;
     PictureCache pictures_;

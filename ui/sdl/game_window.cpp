@@ -1,8 +1,9 @@
 #include "ui/sdl/game_window.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -13,8 +14,6 @@
 namespace kr::sdl {
 namespace {
 
-constexpr int kWidth = 576;
-constexpr int kHeight = 447;
 // Room for the title bar and frame a window manager adds.
 constexpr int kDecoration = 64;
 // 4x already fills a 4K screen.
@@ -29,36 +28,71 @@ constexpr double kLongestCatchUp = 250;
 int FittingScale(int usableWidth, int usableHeight)
 {
     int scale = kLargestScale;
-    while (scale > 1 && (scale * kWidth > usableWidth || scale * kHeight + kDecoration > usableHeight)) --scale;
+    while (scale > 1 && (scale * kPictureWidth > usableWidth || scale * kPictureHeight + kDecoration > usableHeight))
+        --scale;
+    return scale;
+}
+
+std::optional<int> ForcedScale(const char* text)
+{
+    if (!text) return std::nullopt;
+    const char* const end = text + std::strlen(text);
+    int scale = 0;
+    // The whole text, or nothing: "2x" and a number past the int's range are no scale at all.
+    const auto [last, error] = std::from_chars(text, end, scale);
+    if (error != std::errc{} || last != end || scale < 1 || scale > kLargestScale) return std::nullopt;
     return scale;
 }
 
 int ChooseScale()
 {
-    if (const char* forced = SDL_getenv("KRUSZARKA_SCALE")) {
-        const int scale = std::atoi(forced);
-        if (scale >= 1 && scale <= kLargestScale) return scale;
-    }
+    if (const std::optional<int> forced = ForcedScale(SDL_getenv("KRUSZARKA_SCALE"))) return *forced;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return FittingScale(usable.w, usable.h);
 }
 
-GameWindow::GameWindow(Game& game, const Assets& assets, int scale)
-    : game_(game), scale_(scale), cursors_(assets, scale), title_(game.form.caption)
+ui::WindowSettings StartingWindow(const std::optional<ui::WindowSettings>& remembered)
+{
+    const bool fullscreen = remembered && remembered->fullscreen;
+    if (const std::optional<int> forced = ForcedScale(SDL_getenv("KRUSZARKA_SCALE"))) {
+        ui::WindowSettings start = ui::WholeScaleWindow(*forced);
+        start.fullscreen = fullscreen;
+        return start;
+    }
+    SDL_Rect usable{};
+    // A size remembered on a larger screen than this one would open past its edges.
+    if (remembered && SDL_GetDisplayUsableBounds(0, &usable) == 0 && remembered->width <= usable.w &&
+        remembered->height + kDecoration <= usable.h)
+        return *remembered;
+    ui::WindowSettings start = ui::WholeScaleWindow(ChooseScale());
+    start.fullscreen = fullscreen;
+    return start;
+}
+
+GameWindow::GameWindow(Game& game, const Assets& assets, const ui::WindowSettings& start)
+    : game_(game), assets_(assets), windowed_{start.width, start.height, false}, viewport_(start.width, start.height),
+      cursors_(assets, viewport_.Scale()), title_(game.form.caption)
 {
     // Without this the software renderer sits on an OpenGL texture: five times the memory, slower start.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
-                                   kHeight * scale, SDL_WINDOW_HIDDEN));
+    const Uint32 flags =
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start.width,
+                                   start.height, flags));
     if (!window_) throw std::runtime_error(std::string("GameWindow: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), kPictureWidth, kPictureHeight);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) throw std::runtime_error(std::string("GameWindow: ") + SDL_GetError());
-    SDL_RenderSetLogicalSize(renderer_.get(), kWidth, kHeight);
-    SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE);
-    if (SurfacePtr icon = RasterisePicture(assets, game.form.icon, scale)) SDL_SetWindowIcon(window_.get(), icon.get());
-    form_ = std::make_unique<FormRenderer>(renderer_.get(), assets, scale);
+    if (SurfacePtr icon = RasterisePicture(assets, game.form.icon, viewport_.Scale()))
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    form_ = std::make_unique<FormRenderer>(renderer_.get(), assets, viewport_);
     SDL_StopTextInput();
+}
+
+GameWindow::GameWindow(Game& game, const Assets& assets, int scale)
+    : GameWindow(game, assets, ui::WholeScaleWindow(scale))
+{
 }
 
 GameWindow::~GameWindow() = default;
@@ -66,6 +100,33 @@ GameWindow::~GameWindow() = default;
 void GameWindow::Show()
 {
     SDL_ShowWindow(window_.get());
+    damage_.Invalidate();
+}
+
+ui::WindowSettings GameWindow::Settings() const
+{
+    ui::WindowSettings settings = windowed_;
+    settings.fullscreen = Fullscreen();
+    return settings;
+}
+
+bool GameWindow::Fullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void GameWindow::ToggleFullscreen()
+{
+    SDL_SetWindowFullscreen(window_.get(), Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::FitToWindow()
+{
+    int width = 0, height = 0;
+    // A window with no pixels (minimised, say) keeps its picture for when it has some again.
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0) return;
+    const Viewport fitting(width, height);
+    if (fitting == viewport_) return;
+    viewport_ = fitting;
+    form_ = std::make_unique<FormRenderer>(renderer_.get(), assets_, viewport_);
+    cursors_.Rescale(viewport_.Scale());
     damage_.Invalidate();
 }
 
@@ -182,7 +243,8 @@ bool GameWindow::KeepsBack(const SDL_MouseButtonEvent& press)
 
 void GameWindow::Mouse(record::InputKind kind, int x, int y)
 {
-    Deliver({kind, PixelToTwips(x), PixelToTwips(y)});
+    // The twip at the centre of the 1x pixel drawn there; the bars lie outside the form and hit nothing.
+    Deliver({kind, PixelToTwips(viewport_.Column(x)), PixelToTwips(viewport_.Row(y))});
 }
 
 void GameWindow::Deliver(const record::Input& input)
@@ -220,6 +282,10 @@ bool GameWindow::Handle(const SDL_Event& event)
         Mouse(record::InputKind::Move, event.motion.x, event.motion.y);
         break;
     case SDL_KEYDOWN:
+        if (TogglesFullscreen(event.key.keysym)) {
+            if (!event.key.repeat) ToggleFullscreen();
+            break;
+        }
         if (pause_.Active()) break;
         if (const std::optional<int> code = GameKeyCode(event.key.keysym.sym)) {
             // Held down, Enter or Space would go on to press whatever each new screen focuses: only the first
@@ -229,6 +295,9 @@ bool GameWindow::Handle(const SDL_Event& event)
         }
         break;
     case SDL_WINDOWEVENT:
+        // Remembered out of fullscreen only, so leaving fullscreen and the next start find the window's own size.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !Fullscreen())
+            SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
         pause_.Follow(event.window);
         // The window's pixels were lost or resized: the next Redraw must draw even an unchanged frame.
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -251,6 +320,7 @@ const ui::Form* GameWindow::Overlay() const
 
 bool GameWindow::Redraw()
 {
+    FitToWindow();
     cursors_.Show(game_.form.pointer);
     if (game_.form.caption != title_) {
         title_ = game_.form.caption;
@@ -285,7 +355,9 @@ void GameWindow::Present(const std::vector<PixelRect>& areas)
     SDL_RenderFlush(renderer_.get());
     std::vector<SDL_Rect> device;
     for (const PixelRect& area : areas) {
-        device.push_back({area.x * scale_, area.y * scale_, area.w * scale_, area.h * scale_});
+        // The whole picture was drawn with the bars round it.
+        device.push_back(area == kWindowPixels ? SDL_Rect{0, 0, viewport_.WindowWidth(), viewport_.WindowHeight()}
+                                               : viewport_.ToDevice(area));
         pixelsPresented_ += static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
     }
     if (SDL_UpdateWindowSurfaceRects(window_.get(), device.data(), static_cast<int>(device.size())) != 0)

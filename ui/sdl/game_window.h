@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "tools/record.h"
+#include "ui/window_settings.h"
 #include "ui/sdl/assets.h"
 #include "ui/sdl/cursors.h"
 #include "ui/sdl/damage.h"
@@ -16,22 +17,31 @@
 #include "ui/sdl/gamepads.h"
 #include "ui/sdl/handles.h"
 #include "ui/sdl/pause.h"
+#include "ui/sdl/viewport.h"
 
 namespace kr::sdl {
 
 // The largest whole scale, 1 to 4, whose window and its frame fit a usable area of this many pixels.
 int FittingScale(int usableWidth, int usableHeight);
+// The scale KRUSZARKA_SCALE asks for: exactly a whole number from 1 to 4, or nothing.
+std::optional<int> ForcedScale(const char* text);
 // The fitting scale of the desktop's usable area; KRUSZARKA_SCALE forces one.
 int ChooseScale();
+// The window to open: KRUSZARKA_SCALE's size when it asks for one, else the remembered size when it fits the
+// desktop, else the fitting scale's; fullscreen as remembered.
+ui::WindowSettings StartingWindow(const std::optional<ui::WindowSettings>& remembered);
 
 // The game's one window: it draws the form, turns SDL's events into the form's input and drives the
-// game's timers from the real clock. Needs SDL's video subsystem.
+// game's timers from the real clock. Needs SDL's video subsystem. The player may resize it, maximise it and
+// make it fullscreen: the picture is drawn at whatever scale fits, centred between black bars.
 class GameWindow {
 public:
     // Milliseconds on some steady clock; the loop only takes differences.
     using Clock = std::function<double()>;
 
     // Created hidden: shown once the start-up is done, or by its box.
+    GameWindow(Game& game, const Assets& assets, const ui::WindowSettings& start);
+    // A window of a whole scale, not fullscreen.
     GameWindow(Game& game, const Assets& assets, int scale);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -39,7 +49,10 @@ public:
 
     void Show();
     SDL_Window* Handle() const { return window_.get(); }
-    int Scale() const { return scale_; }
+    // The scale the picture is drawn at now.
+    double Scale() const { return viewport_.Scale(); }
+    // The size out of fullscreen and whether it is fullscreen, to open the same next time.
+    ui::WindowSettings Settings() const;
 
     // Waits for events and timer ticks until the game asks to quit or the window is closed (SDL turns SIGINT
     // and SIGTERM into the same close).
@@ -98,9 +111,16 @@ private:
     bool Halted() const { return dialog_ || pause_.Active(); }
     // What the host lays over the game: the open box, or the pause notice.
     const ui::Form* Overlay() const;
+    // Follows the window's size: a new one places the picture afresh and draws it all at its new scale.
+    void FitToWindow();
+    bool Fullscreen() const;
+    // F11 and Alt+Enter: desktop fullscreen, or back to the window.
+    void ToggleFullscreen();
 
     Game& game_;
-    int scale_;
+    const Assets& assets_;
+    ui::WindowSettings windowed_;  // the last size out of fullscreen
+    Viewport viewport_;
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<FormRenderer> form_;

@@ -26,6 +26,12 @@ std::optional<int> GameKeyCode(SDL_Keycode key)
 
 bool ShiftHeld(Uint16 modifiers) { return (modifiers & KMOD_SHIFT) != 0; }
 
+bool TogglesFullscreen(const SDL_Keysym& key)
+{
+    if (key.sym == SDLK_F11) return true;
+    return (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0;
+}
+
 float PixelToTwips(int pixel) { return static_cast<float>(pixel * 15 + 7); }
 
 }  // namespace kr::sdl

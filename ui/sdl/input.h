@@ -13,7 +13,10 @@ std::optional<int> GameKeyCode(SDL_Keycode key);
 // Whether a key came with either Shift key held, which turns Tab backwards.
 bool ShiftHeld(Uint16 modifiers);
 
-// A window pixel (1x, as SDL reports mouse positions under a logical size) to the twip at its centre.
+// F11 and Alt+Enter, the desktop's keys for fullscreen: the window's, never the game's.
+bool TogglesFullscreen(const SDL_Keysym& key);
+
+// A 1x pixel of the picture to the twip at its centre.
 float PixelToTwips(int pixel);
 
 }  // namespace kr::sdl

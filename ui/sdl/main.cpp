@@ -13,6 +13,7 @@
 #include "shell/startup.h"
 #include "tools/record.h"
 #include "tools/record_file.h"
+#include "ui/folder_lock.h"
 #include "ui/sdl/assets.h"
 #include "ui/sdl/command_line.h"
 #include "ui/sdl/data_check.h"
@@ -20,9 +21,9 @@
 #include "ui/sdl/game_window.h"
 #include "ui/sdl/handles.h"
 #include "ui/sdl/message_boxes.h"
-#include "ui/folder_lock.h"
 #include "ui/sdl/mixer_sound.h"
 #include "ui/user_folder.h"
+#include "ui/window_settings.h"
 
 namespace {
 
@@ -54,6 +55,21 @@ kr::ui::FolderLock LockProgressFolder()
     if (lock.state() == kr::ui::FolderLock::State::InUse) throw std::runtime_error(lock.reason());
     if (lock.state() == kr::ui::FolderLock::State::Unavailable) std::cerr << "Kruszarka: " << lock.reason() << '\n';
     return lock;
+}
+
+// The window's size and fullscreen are the player's settings, kept apart from the progress.
+std::optional<std::filesystem::path> SettingsFolder()
+{
+    return kr::ui::ConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+// Only a window the player changed is written down; one that cannot be is no reason to stop.
+void KeepWindow(const std::filesystem::path& folder, const kr::ui::WindowSettings& opened,
+                const kr::ui::WindowSettings& now)
+{
+    if (now == opened) return;
+    if (const std::string why = kr::ui::KeepWindowSettings(folder, now); !why.empty())
+        std::cerr << "Kruszarka: cannot keep the window's size in " << folder.string() << ": " << why << '\n';
 }
 
 }  // namespace
@@ -90,7 +106,10 @@ int main(int argc, char** argv)
         sdl::SdlMessageBoxes messages;
         record::AnswerLog answers(messages);
         Game game{Host{recordTo ? static_cast<ui::MessageBoxes&>(answers) : messages, sound}};
-        sdl::GameWindow gameWindow(game, assets, sdl::ChooseScale());
+        const auto settings = SettingsFolder();
+        const ui::WindowSettings opened =
+            sdl::StartingWindow(settings ? ui::ReadWindowSettings(*settings) : std::nullopt);
+        sdl::GameWindow gameWindow(game, assets, opened);
         // Offscreen nobody could answer a box: it is told on stderr and takes its default button.
         sdl::GameWindow* const boxes = sdl::DrawsOffscreen() ? nullptr : &gameWindow;
         // From here on an error is told in the window too, unless the data is only being checked.
@@ -126,6 +145,7 @@ int main(int argc, char** argv)
             sound.Start();
             gameWindow.SetChore([&sound] { return sound.CloseWhenQuiet(); });
             gameWindow.Run();
+            if (settings) KeepWindow(*settings, opened, gameWindow.Settings());
             return 0;
         } catch (const std::exception& error) {
             // A bug in the game or a folder it cannot use: say so once, and stop.

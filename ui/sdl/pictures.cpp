@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <mutex>
 #include <new>
@@ -69,23 +70,27 @@ SurfacePtr Rasterise(const std::string& file, int width, int height)
     return surface;
 }
 
+// Rounded up, so a picture that fills its control leaves no gap at any scale; the control clips it.
+// A hair below the product, so a whole side is not pushed up by the product's rounding.
+int ScaledSide(int pixels, double scale) { return static_cast<int>(std::ceil(pixels * scale - 1e-6)); }
+
 }  // namespace
 
-SurfacePtr RasterisePicture(const Assets& assets, ui::PictureRef picture, int scale)
+SurfacePtr RasterisePicture(const Assets& assets, ui::PictureRef picture, double scale)
 {
     const std::optional<ui::PixelSize> size = ui::SizeOf(picture);
     if (!size) return nullptr;
     const std::string file = assets.Picture(ui::FileStem(picture)).string();
     // A picture the memory cannot hold blanks only itself.
     try {
-        return Rasterise(file, size->width * scale, size->height * scale);
+        return Rasterise(file, ScaledSide(size->width, scale), ScaledSide(size->height, scale));
     } catch (const std::bad_alloc&) {
         ReportOnce(file, "za mało pamięci");
         return nullptr;
     }
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer, const Assets& assets, int scale)
+PictureCache::PictureCache(SDL_Renderer* renderer, const Assets& assets, double scale)
     : renderer_(renderer), assets_(assets), scale_(scale)
 {
 }

@@ -6,14 +6,14 @@
 
 namespace kr::sdl {
 
-ScreenshotCamera::ScreenshotCamera(const Assets& assets, int scale)
+ScreenshotCamera::ScreenshotCamera(const Assets& assets, const Viewport& viewport)
 {
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth * scale, kHeight * scale, 32, SDL_PIXELFORMAT_RGB888));
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, viewport.WindowWidth(), viewport.WindowHeight(), 32,
+                                                  SDL_PIXELFORMAT_RGB888));
     if (!surface_) throw std::runtime_error(std::string("ScreenshotCamera: ") + SDL_GetError());
     renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_) throw std::runtime_error(std::string("ScreenshotCamera: ") + SDL_GetError());
-    SDL_RenderSetLogicalSize(renderer_.get(), kWidth, kHeight);
-    form_ = std::make_unique<FormRenderer>(renderer_.get(), assets, scale);
+    form_ = std::make_unique<FormRenderer>(renderer_.get(), assets, viewport);
 }
 
 const SDL_Surface& ScreenshotCamera::Capture(const ui::Form& form)

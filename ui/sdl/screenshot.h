@@ -8,14 +8,11 @@
 
 namespace kr::sdl {
 
-// Draws the window at 1x into memory with SDL's software renderer: no display, no video driver, and the
-// same pixels the window shows. The scenario runner's eyes.
+// Draws the window into memory with SDL's software renderer: no display, no video driver, and the same pixels
+// a window of the viewport's size shows (1x unless told). The scenario runner's eyes.
 class ScreenshotCamera {
 public:
-    static constexpr int kWidth = 576;
-    static constexpr int kHeight = 447;
-
-    explicit ScreenshotCamera(const Assets& assets, int scale = 1);
+    explicit ScreenshotCamera(const Assets& assets, const Viewport& viewport = Viewport());
     ScreenshotCamera(const ScreenshotCamera&) = delete;
     ScreenshotCamera& operator=(const ScreenshotCamera&) = delete;
 

@@ -19,19 +19,20 @@ double HalfChord(double a, double b, double y)
     return a * std::sqrt(1 - (y / b) * (y / b));
 }
 
+bool Empty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
 }  // namespace
 
-void FillRect(SDL_Renderer* renderer, PixelRect rect, ui::Colour colour)
+void FillRect(SDL_Renderer* renderer, const SDL_Rect& rect, ui::Colour colour)
 {
-    if (rect.Empty()) return;
+    if (Empty(rect)) return;
     SetColour(renderer, colour);
-    const SDL_Rect r = rect.Sdl();
-    SDL_RenderFillRect(renderer, &r);
+    SDL_RenderFillRect(renderer, &rect);
 }
 
-void FrameRect(SDL_Renderer* renderer, PixelRect rect, int thickness, ui::Colour colour)
+void FrameRect(SDL_Renderer* renderer, const SDL_Rect& rect, int thickness, ui::Colour colour)
 {
-    if (rect.Empty() || thickness <= 0) return;
+    if (Empty(rect) || thickness <= 0) return;
     const int tx = std::min(thickness, (rect.w + 1) / 2);
     const int ty = std::min(thickness, (rect.h + 1) / 2);
     SetColour(renderer, colour);
@@ -44,22 +45,17 @@ void FrameRect(SDL_Renderer* renderer, PixelRect rect, int thickness, ui::Colour
     SDL_RenderFillRects(renderer, sides, 4);
 }
 
-void DrawEllipse(SDL_Renderer* renderer, PixelRect rect, int scale, std::optional<ui::Colour> fill,
+void DrawEllipse(SDL_Renderer* renderer, const SDL_Rect& rect, std::optional<ui::Colour> fill,
                  std::optional<ui::Colour> border, int borderWidth)
 {
-    if (rect.Empty()) return;
-    const double unit = 1.0 / scale;
-    const int rows = rect.h * scale;
-    const double a = rect.w * scale / 2.0, b = rect.h * scale / 2.0;
-    const double ring = border ? std::max(borderWidth, 1) * scale : 0;
-    std::vector<SDL_FRect> inside, edge;
-    const auto span = [&](std::vector<SDL_FRect>& into, int row, long from, long to) {
-        if (to <= from) return;
-        into.push_back({static_cast<float>(rect.x + static_cast<double>(from) * unit),
-                        static_cast<float>(rect.y + row * unit), static_cast<float>(static_cast<double>(to - from) * unit),
-                        static_cast<float>(unit)});
+    if (Empty(rect)) return;
+    const double a = rect.w / 2.0, b = rect.h / 2.0;
+    const double ring = border ? std::max(borderWidth, 1) : 0;
+    std::vector<SDL_Rect> inside, edge;
+    const auto span = [&](std::vector<SDL_Rect>& into, int row, long from, long to) {
+        if (to > from) into.push_back({rect.x + static_cast<int>(from), rect.y + row, static_cast<int>(to - from), 1});
     };
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < rect.h; ++row) {
         const double y = row + 0.5 - b;
         const double outer = HalfChord(a, b, y);
         if (outer < 0) continue;
@@ -78,11 +74,11 @@ void DrawEllipse(SDL_Renderer* renderer, PixelRect rect, int scale, std::optiona
     }
     if (fill && !inside.empty()) {
         SetColour(renderer, *fill);
-        SDL_RenderFillRectsF(renderer, inside.data(), static_cast<int>(inside.size()));
+        SDL_RenderFillRects(renderer, inside.data(), static_cast<int>(inside.size()));
     }
     if (border && !edge.empty()) {
         SetColour(renderer, *border);
-        SDL_RenderFillRectsF(renderer, edge.data(), static_cast<int>(edge.size()));
+        SDL_RenderFillRects(renderer, edge.data(), static_cast<int>(edge.size()));
     }
 }
 

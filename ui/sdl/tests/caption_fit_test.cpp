@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,7 @@ constexpr int kSquare = 13;
 // when the caption is taken away.
 class InkRuler {
 public:
-    explicit InkRuler(int scale) : scale_(scale), camera_(SourceAssets(), scale) {}
+    explicit InkRuler(double scale) : view_(Viewport::AtScale(scale)), camera_(SourceAssets(), view_) {}
 
     // Every caption among `controls` (all in sight when empty) whose ink leaves the room its control gives it,
     // each with where its ink lies. While the menu layer is up, only what lies on it is in sight.
@@ -44,7 +45,7 @@ public:
             const PixelRect ink = Ink(form, *control, frame);
             if (!Within(ink, Room(*control, rect)))
                 found.push_back(control->name + " \"" + control->caption + "\": ink at " + Describe(ink) + ", room " +
-                                Describe(Room(*control, rect)) + " at " + std::to_string(scale_) + "x");
+                                Describe(Room(*control, rect)) + " at " + std::to_string(view_.Scale()) + "x");
         }
         return found;
     }
@@ -56,7 +57,7 @@ public:
         return Ink(form, control, frame);
     }
 
-    int Scale() const { return scale_; }
+    const Viewport& View() const { return view_; }
 
 private:
     static std::vector<ui::Control*> InSight(const ui::Form& form, const ui::Control& menuLayer)
@@ -88,8 +89,8 @@ private:
         if (control.kind == ui::ControlKind::Button) left = others = 1;
         if (control.kind == ui::ControlKind::CheckBox) left = kSquare + 1;
         if (control.kind == ui::ControlKind::Label && control.bordered) left = others = 1;
-        return {(rect.x + left) * scale_, (rect.y + others) * scale_, (rect.w - left - others) * scale_,
-                (rect.h - 2 * others) * scale_};
+        const SDL_Rect room = view_.ToDevice({rect.x + left, rect.y + others, rect.w - left - others, rect.h - 2 * others});
+        return {room.x, room.y, room.w, room.h};
     }
 
     static bool Within(PixelRect inner, PixelRect outer)
@@ -110,18 +111,18 @@ private:
         const std::string caption = std::exchange(control.caption, "");
         const std::vector<Uint32> without = Frame(form);
         control.caption = caption;
-        const int width = ScreenshotCamera::kWidth * scale_;
+        const int width = view_.WindowWidth();
         PixelRect ink;
         for (size_t i = 0; i < with.size(); ++i)
             if (with[i] != without[i]) ink = Union(ink, {static_cast<int>(i) % width, static_cast<int>(i) / width, 1, 1});
         return ink;
     }
 
-    int scale_;
+    Viewport view_;
     ScreenshotCamera camera_;
 };
 
-class CaptionFit : public ::testing::TestWithParam<int> {
+class CaptionFit : public ::testing::TestWithParam<double> {
 protected:
     HeadlessGame session;
     Game& game = *session.game;
@@ -144,11 +145,11 @@ protected:
     // The ink of the label's caption lies between the two columns of 1x pixels, `right` excluded.
     void ExpectInkBetween(ui::Control& label, int left, int right, const std::string& what)
     {
-        const int scale = ruler.Scale();
+        const Viewport& view = ruler.View();
         const PixelRect ink = ruler.Ink(game.form, label);
         ASSERT_FALSE(ink.Empty()) << what << " draws nothing";
-        EXPECT_GE(ink.x, left * scale) << what << " crosses the left edge";
-        EXPECT_LE(ink.x + ink.w, right * scale) << what << " crosses the right edge";
+        EXPECT_GE(ink.x, view.X(left)) << what << " crosses the left edge";
+        EXPECT_LE(ink.x + ink.w, view.X(right)) << what << " crosses the right edge";
     }
 };
 
@@ -227,8 +228,12 @@ TEST_P(CaptionFit, GameScreen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, CaptionFit, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& scale) { return std::to_string(scale.param) + "x"; });
+INSTANTIATE_TEST_SUITE_P(Scales, CaptionFit, ::testing::Values(1.0, 1.5, 2.0, 2.4),
+                         [](const ::testing::TestParamInfo<double>& scale) {
+                             const long tenths = std::lround(scale.param * 10);
+                             const std::string fraction = tenths % 10 ? "_" + std::to_string(tenths % 10) : "";
+                             return std::to_string(tenths / 10) + fraction + "x";
+                         });
 
 }  // namespace
 }  // namespace kr::sdl

@@ -40,7 +40,7 @@ TEST(FocusRing, SolidTwoPixelsWideInsideTheFocusedButtonAtBothScales)
     const PixelRect play = ToPixels(form.Bounds(*session.game->screen.PlayButton));
     const PixelRect options = ToPixels(form.Bounds(*session.game->screen.OptionsButton));
     for (int scale : {1, 2}) {
-        ScreenshotCamera camera(SourceAssets(), scale);
+        ScreenshotCamera camera(SourceAssets(), Viewport::AtScale(scale));
         const int ring = (play.w - 4) * kRing * scale * scale;
         const SDL_Surface& before = camera.Capture(form);
         EXPECT_EQ(CountPixels(before, TopBand(play, 2, kRing, scale), Black), 0)
@@ -82,7 +82,7 @@ TEST(FocusRing, APlusLabelHasItsRingJustInsideItsBorder)
     g.form.KeyDown(ui::Form::kTabKey);
     ASSERT_EQ(g.form.Focused(), g.screen.PlusLabels[0]);
     const PixelRect plus = ToPixels(g.form.Bounds(*g.screen.PlusLabels[0]));
-    ScreenshotCamera camera(SourceAssets(), 2);
+    ScreenshotCamera camera(SourceAssets(), Viewport::AtScale(2));
     const SDL_Surface& shot = camera.Capture(g.form);
     EXPECT_EQ(CountPixels(shot, TopBand(plus, 1, kRing, 2), Black), (plus.w - 2) * kRing * 4);
     EXPECT_EQ(PixelAt(shot, (plus.x + 3) * 2, (plus.y + 3) * 2), (Rgb{255, 255, 192})) << "room inside the ring";

@@ -37,7 +37,7 @@ TEST(FormRenderer, MainMenuThenMissionMenu)
 {
     HeadlessGame session;
     for (int scale : {1, 2}) {
-        ScreenshotCamera camera(SourceAssets(), scale);
+        ScreenshotCamera camera(SourceAssets(), Viewport::AtScale(scale));
         const SDL_Surface& shot = camera.Capture(session.game->form);
         ASSERT_EQ(shot.w, 576 * scale);
         const auto at = [&](int x, int y) { return PixelAt(shot, x * scale, y * scale); };
@@ -132,12 +132,12 @@ TEST(FormRenderer, DamagesAndRasterisesOnlyWhatChanged)
 // A window drawn only where the damage says, keeping its pixels from frame to frame as the real one does.
 class DamagedWindow {
 public:
-    explicit DamagedWindow(int scale)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, 576 * scale, 447 * scale, 32, SDL_PIXELFORMAT_RGB888)),
+    explicit DamagedWindow(const Viewport& viewport)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, viewport.WindowWidth(), viewport.WindowHeight(), 32,
+                                                  SDL_PIXELFORMAT_RGB888)),
           renderer_(SDL_CreateSoftwareRenderer(surface_.get()))
     {
-        SDL_RenderSetLogicalSize(renderer_.get(), 576, 447);
-        form_ = std::make_unique<FormRenderer>(renderer_.get(), SourceAssets(), scale);
+        form_ = std::make_unique<FormRenderer>(renderer_.get(), SourceAssets(), viewport);
     }
 
     const SDL_Surface& Frame(const ui::Form& form)
@@ -159,7 +159,7 @@ private:
 // where the damage says then matches a full draw.
 TEST(FormRenderer, DamageFollowsEveryPropertyAControlIsDrawnWith)
 {
-    for (int scale : {1, 2}) {
+    for (double scale : {1.0, 2.0, 1.5}) {
         ui::Form form;
         ui::Control& panel = form.Add(nullptr, "Panel", ui::ControlKind::Panel);
         panel.left = 150, panel.top = 150, panel.width = 4500, panel.height = 3000;  // 10,10 300x200 px
@@ -212,8 +212,9 @@ TEST(FormRenderer, DamageFollowsEveryPropertyAControlIsDrawnWith)
             {"a button shown", [&] { button.visible = true; }},
             {"the panel moved with what it holds", [&] { panel.left += 300; }},
         };
-        ScreenshotCamera camera(SourceAssets(), scale);
-        DamagedWindow window(scale);
+        const Viewport view = Viewport::AtScale(scale);
+        ScreenshotCamera camera(SourceAssets(), view);
+        DamagedWindow window(view);
         window.Frame(form);
         std::vector<Uint32> before = Pixels(camera.Capture(form));
         for (const auto& [what, change] : changes) {
@@ -310,6 +311,43 @@ TEST(FormRenderer, ShapesTextAndClipping)
     const SDL_Surface& greyed = camera.Capture(form);
     EXPECT_EQ(CountPixels(greyed, caption, Dark), 0);
     EXPECT_GT(CountPixels(greyed, caption, Greyed), 10);
+}
+
+// Between whole scales a caption is set in a font of the size it is shown at, not drawn at 1x and stretched:
+// its pixels are exactly those of the line rendered at that size, laid where the label lies.
+TEST(FormRenderer, TextIsSetAtTheRealSize)
+{
+    ui::Form form;
+    ui::Control& panel = form.Add(nullptr, "Panel", ui::ControlKind::Panel);
+    panel.width = ui::Form::kWidth, panel.height = ui::Form::kHeight;
+    panel.back = {255, 255, 255};
+    ui::Control& label = form.Add(&panel, "Caption", ui::ControlKind::Label);
+    label.left = 1500, label.top = 1515, label.width = 3000, label.height = 450;  // 100,101 200x30 px
+    label.caption = "Wyjście";
+    label.transparent = true;
+    label.font = {ui::Face::Mono, true, 11.25f};
+    const Viewport view = Viewport::AtScale(1.5);
+    ScreenshotCamera camera(SourceAssets(), view);
+    const SDL_Surface& shot = camera.Capture(form);
+
+    // 11.25 pt is 15 px at 1x: 22 px at 1.5x, rounded down so it fits where 15 px does.
+    const TtfLibrary ttf;
+    const FontPtr font{TTF_OpenFont("/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf", 22)};
+    ASSERT_TRUE(font);
+    const SurfacePtr line{TTF_RenderUTF8_Blended(font.get(), label.caption.c_str(), {0, 0, 0, 255})};
+    ASSERT_TRUE(line);
+    const SurfacePtr expected{SDL_CreateRGBSurfaceWithFormat(0, line->w, line->h, 32, SDL_PIXELFORMAT_RGB888)};
+    SDL_FillRect(expected.get(), nullptr, SDL_MapRGB(expected->format, 255, 255, 255));
+    SDL_BlitSurface(line.get(), nullptr, expected.get(), nullptr);
+    const int left = view.X(100), top = view.Y(101);
+    ASSERT_EQ(left, 150);
+    ASSERT_EQ(top, 152) << "101.5 rounds up";
+    int differing = 0;
+    for (int y = 0; y < line->h; ++y)
+        for (int x = 0; x < line->w; ++x)
+            if (!(PixelAt(shot, left + x, top + y) == PixelAt(*expected, x, y))) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(CountPixels(shot, {left, top, line->w, line->h}, Dark), 100) << "the caption is there to compare";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "game/game.h"
@@ -17,13 +19,44 @@ using testing::Key;
 using testing::MouseButton;
 using testing::OffscreenVideo;
 using testing::PixelAt;
+using testing::Rgb;
 using testing::SourceAssets;
 
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kMenuGrey{64, 64, 64};
+constexpr Rgb kButtonFrame{96, 96, 96};
+
 // Clicks as SDL reports them: window pixels, a press and a release.
+bool Click(GameWindow& window, SDL_Point at)
+{
+    return window.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, at)) && window.Handle(MouseButton(SDL_MOUSEBUTTONUP, at));
+}
+
+// A click in the middle of the control with this caption, in a window at 1x.
 bool Click(GameWindow& window, const HeadlessGame& session, const std::string& caption)
 {
-    const SDL_Point at = session.Centre(caption);
-    return window.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, at)) && window.Handle(MouseButton(SDL_MOUSEBUTTONUP, at));
+    return Click(window, session.Centre(caption));
+}
+
+// The events SDL has queued for the window, handed to it.
+void Pump(GameWindow& window)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) window.Handle(event);
+}
+
+// The window resized as a window manager resizes it: SDL learns the new size and its events reach the window.
+void Resize(GameWindow& window, int width, int height)
+{
+    SDL_SetWindowSize(window.Handle(), width, height);
+    Pump(window);
+}
+
+const SDL_Surface& Shown(const GameWindow& window)
+{
+    const SDL_Surface* shown = SDL_GetWindowSurface(window.Handle());
+    if (!shown) throw std::runtime_error(SDL_GetError());
+    return *shown;
 }
 
 class GameWindowTest : public ::testing::Test {
@@ -129,6 +162,83 @@ TEST_F(GameWindowTest, TabShiftTabAndReturn)
     EXPECT_TRUE(game.screen.MainMenuScreen->visible) << "a fresh press still presses";
 }
 
+// A window of any shape shows the whole picture as large as fits, centred between black bars.
+TEST_F(GameWindowTest, ResizedWindowCentresThePictureOnBlackBars)
+{
+    Resize(window, 1001, 700);
+    ASSERT_TRUE(window.Redraw());
+    const SDL_Surface& shown = Shown(window);
+    ASSERT_EQ(shown.w, 1001);
+    ASSERT_EQ(shown.h, 700);
+    // 700 lines hold the 447 at 1.566x, 902 columns wide: 49 black columns left of it and 50 right.
+    EXPECT_DOUBLE_EQ(window.Scale(), 700.0 / 447.0);
+    for (int y : {0, 350, 699}) {
+        EXPECT_EQ(PixelAt(shown, 0, y), kBlack);
+        EXPECT_EQ(PixelAt(shown, 48, y), kBlack) << y;
+        EXPECT_EQ(PixelAt(shown, 49, y), kMenuGrey) << y;
+        EXPECT_EQ(PixelAt(shown, 950, y), kMenuGrey) << y;
+        EXPECT_EQ(PixelAt(shown, 951, y), kBlack) << y;
+        EXPECT_EQ(PixelAt(shown, 1000, y), kBlack);
+    }
+    EXPECT_EQ(window.Settings(), (ui::WindowSettings{1001, 700, false})) << "the size to open with next time";
+}
+
+// At a scale of no whole number a click lands on the control drawn under the pointer: on the first and last
+// column of a button's frame as it was drawn, and not on the column beside either.
+TEST_F(GameWindowTest, AClickLandsOnTheControlDrawnThereAtAnyScale)
+{
+    for (const double scale : {1.5, 2.4}) {
+        const Viewport size = Viewport::AtScale(scale);
+        Resize(window, size.WindowWidth(), size.WindowHeight());
+        ASSERT_TRUE(window.Redraw());
+        const SDL_Surface& shown = Shown(window);
+        const int y = static_cast<int>(session.Centre("Gra").y * window.Scale());
+        int left = -1, right = -1;
+        for (int x = 0; x < shown.w; ++x)
+            if (PixelAt(shown, x, y) == kButtonFrame) (left < 0 ? left : right) = x;
+        ASSERT_GT(left, 0) << scale;
+        ASSERT_GT(right, left) << scale;
+        for (const int x : {left, right}) {
+            ASSERT_TRUE(Click(window, {x, y}));
+            EXPECT_TRUE(game.screen.MissionMenuScreen->visible) << scale << "x, column " << x;
+            session.Click("Powrót");
+        }
+        for (const int x : {left - 1, right + 1}) {
+            ASSERT_TRUE(Click(window, {x, y}));
+            EXPECT_TRUE(game.screen.MainMenuScreen->visible) << scale << "x, column " << x;
+        }
+    }
+}
+
+// F11 and Alt+Enter are the window's: they switch fullscreen and never press the button that has the focus.
+TEST_F(GameWindowTest, AltEnterAndF11ToggleFullscreenAndNeverReachTheGame)
+{
+    window.Show();
+    window.Handle(Key(SDLK_TAB));
+    ASSERT_EQ(game.form.Focused(), game.screen.PlayButton);
+    window.Handle(Key(SDLK_RETURN, KMOD_LALT));
+    EXPECT_TRUE(game.screen.MainMenuScreen->visible) << "Alt+Enter pressed the focused button";
+    EXPECT_EQ(window.Settings(), (ui::WindowSettings{576, 447, true})) << "fullscreen, the window's size kept";
+    Pump(window);
+    ASSERT_TRUE(window.Redraw());
+    EXPECT_DOUBLE_EQ(window.Scale(), 768.0 / 447.0) << "the offscreen desktop's 1024 x 768";
+
+    SDL_Event held = Key(SDLK_RETURN, KMOD_RALT);
+    held.key.repeat = 1;
+    window.Handle(held);
+    EXPECT_TRUE(window.Settings().fullscreen) << "a held Alt+Enter toggles once";
+    window.Handle(Key(SDLK_F11));
+    EXPECT_FALSE(window.Settings().fullscreen);
+    window.Handle(Key(SDLK_KP_ENTER, KMOD_LALT));
+    EXPECT_TRUE(window.Settings().fullscreen);
+    window.Handle(Key(SDLK_F11));
+    EXPECT_FALSE(window.Settings().fullscreen);
+
+    EXPECT_TRUE(game.screen.MainMenuScreen->visible);
+    window.Handle(Key(SDLK_RETURN));
+    EXPECT_TRUE(game.screen.MissionMenuScreen->visible) << "Enter alone presses";
+}
+
 // A press and release in the middle of a control, the way the player clicks a board cell.
 void Press(ui::Form& form, const ui::Control& control)
 {
@@ -140,7 +250,16 @@ void Press(ui::Form& form, const ui::Control& control)
 // The window, drawn piece by piece as things changed, shows exactly what one full draw of the same state shows.
 class PieceByPiece {
 public:
-    explicit PieceByPiece(int scale) : scale_(scale), window(game, SourceAssets(), scale), camera(SourceAssets(), scale) {}
+    PieceByPiece(int width, int height) : window(game, SourceAssets(), ui::WindowSettings{width, height, false})
+    {
+        camera.emplace(SourceAssets(), Viewport(width, height));
+    }
+
+    void Resize(int width, int height)
+    {
+        sdl::Resize(window, width, height);
+        camera.emplace(SourceAssets(), Viewport(width, height));
+    }
 
     // One frame of real time; the pixels it sent, at 1x.
     uint64_t Frame(double milliseconds = 0)
@@ -154,17 +273,17 @@ public:
 
     void ExpectSameAsFullDraw(const std::string& when)
     {
-        const SDL_Surface& full = camera.Capture(game.form);
-        const SDL_Surface* shown = SDL_GetWindowSurface(window.Handle());
-        ASSERT_NE(shown, nullptr);
-        ASSERT_EQ(shown->w, full.w);
-        ASSERT_EQ(shown->h, full.h);
+        const SDL_Surface& full = camera->Capture(game.form);
+        const SDL_Surface& shown = Shown(window);
+        ASSERT_EQ(shown.w, full.w);
+        ASSERT_EQ(shown.h, full.h);
         int differing = 0;
         SDL_Point first{-1, -1};
         for (int y = 0; y < full.h; ++y)
             for (int x = 0; x < full.w; ++x)
-                if (!(PixelAt(*shown, x, y) == PixelAt(full, x, y)) && differing++ == 0) first = {x, y};
-        EXPECT_EQ(differing, 0) << when << " at " << scale_ << "x: first at " << first.x << ", " << first.y;
+                if (!(PixelAt(shown, x, y) == PixelAt(full, x, y)) && differing++ == 0) first = {x, y};
+        EXPECT_EQ(differing, 0) << when << " in " << full.w << " x " << full.h << ": first at " << first.x << ", "
+                                << first.y;
     }
 
     OffscreenVideo video;
@@ -172,19 +291,22 @@ public:
     Game& game = *session.game;
 
 private:
-    int scale_;
     double clock_ = 0;
 
 public:
     GameWindow window;
-    ScreenshotCamera camera;
+    std::optional<ScreenshotCamera> camera;
 };
 
 TEST(GameWindowDamage, DrawsOnlyWhatChangedAndShowsWhatAFullDrawShows)
 {
     constexpr uint64_t kCell = 33 * 33;
-    for (int scale : {1, 2}) {
-        PieceByPiece s(scale);
+    // 1x, 2x and 1.566x between bars, each resized on the way to another scale.
+    struct Sizes {
+        int width, height, resizedWidth, resizedHeight;
+    };
+    for (const Sizes size : {Sizes{576, 447, 864, 671}, Sizes{1152, 894, 1383, 1073}, Sizes{1001, 700, 576, 447}}) {
+        PieceByPiece s(size.width, size.height);
         Game& game = s.game;
         EXPECT_EQ(s.Frame(), 576u * 447u);
         s.ExpectSameAsFullDraw("main menu");
@@ -225,6 +347,10 @@ TEST(GameWindowDamage, DrawsOnlyWhatChangedAndShowsWhatAFullDrawShows)
         game.screen.HealthLabel->caption = "1234567890";
         s.Frame();
         s.ExpectSameAsFullDraw("a caption running past its label");
+        // A new size draws it all at the new scale, where text measures anew for what is drawn later.
+        s.Resize(size.resizedWidth, size.resizedHeight);
+        EXPECT_EQ(s.Frame(), 576u * 447u);
+        s.ExpectSameAsFullDraw("resized");
         game.screen.HealthLabel->caption = "7";
         s.Frame();
         s.ExpectSameAsFullDraw("a short caption again");
