@@ -175,7 +175,7 @@ void StartUpAndIdle(const Options& options)
     const double startUp = MillisecondsSince(start);
     sound.Start();
     const double soundReady = MillisecondsSince(start);
-    window.SetChore([&sound] { return sound.CloseWhenQuiet(); });
+    window.AddChore([&sound] { return sound.CloseWhenQuiet(); });
 
     std::printf("video driver                 %s, window scale %gx, sound %s\n", SDL_GetCurrentVideoDriver(),
                 window.Scale(), sound.HasSound() ? sound.Driver().c_str() : "none");

@@ -164,9 +164,11 @@ int GameWindow::SleepFor(double clockMs)
         const double wait = static_cast<double>(*wake) - GameTime(clockMs);
         timeout = wait <= 0 ? 0 : static_cast<int>(std::min(std::ceil(wait), 86'400'000.0));
     }
-    if (const std::optional<double> chore = chore_ ? chore_() : std::nullopt) {
-        const int wait = static_cast<int>(std::clamp(std::ceil(*chore), 0.0, 86'400'000.0));
-        timeout = timeout < 0 ? wait : std::min(timeout, wait);
+    for (const Chore& chore : chores_) {
+        if (const std::optional<double> due = chore()) {
+            const int wait = static_cast<int>(std::clamp(std::ceil(*due), 0.0, 86'400'000.0));
+            timeout = timeout < 0 ? wait : std::min(timeout, wait);
+        }
     }
     return timeout;
 }
