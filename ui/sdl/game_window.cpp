@@ -164,12 +164,13 @@ int GameWindow::SleepFor(double clockMs)
         const double wait = static_cast<double>(*wake) - GameTime(clockMs);
         timeout = wait <= 0 ? 0 : static_cast<int>(std::min(std::ceil(wait), 86'400'000.0));
     }
-    for (const Chore& chore : chores_) {
-        if (const std::optional<double> due = chore()) {
-            const int wait = static_cast<int>(std::clamp(std::ceil(*due), 0.0, 86'400'000.0));
-            timeout = timeout < 0 ? wait : std::min(timeout, wait);
-        }
-    }
+    const auto wakeFor = [&timeout](std::optional<double> due) {
+        if (!due) return;
+        const int wait = static_cast<int>(std::clamp(std::ceil(*due), 0.0, 86'400'000.0));
+        timeout = timeout < 0 ? wait : std::min(timeout, wait);
+    };
+    wakeFor(gamepads_.Read(clockMs));
+    for (const Chore& chore : chores_) wakeFor(chore());
     return timeout;
 }
 

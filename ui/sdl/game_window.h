@@ -66,8 +66,9 @@ public:
     // The window was closed while a box was open.
     bool Closing() const { return closing_; }
 
-    // The pieces of the loop. How long it may sleep at this clock reading before a timer or a chore wants it:
-    // whole milliseconds, -1 for as long as no event comes.
+    // The pieces of the loop. How long it may sleep at this clock reading before a timer, the gamepads or a
+    // chore want it, reading the gamepads and asking the chores on the way: whole milliseconds, -1 for as long
+    // as no event comes.
     int SleepFor(double clockMs);
     // Events woke the loop at this clock reading: the game's clock is brought up to their moment, so they
     // are handled at the time they came rather than at the time of the last tick.

@@ -39,6 +39,8 @@ public:
         desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
         desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
         desc.name = "Kruszarka test pad";
+        desc.userdata = &reads_;
+        desc.Update = [](void* reads) { ++*static_cast<int*>(reads); };
         index_ = SDL_JoystickAttachVirtualEx(&desc);
         joystick_ = SDL_JoystickOpen(index_);
     }
@@ -47,6 +49,8 @@ public:
     VirtualPad& operator=(const VirtualPad&) = delete;
 
     bool Plugged() const { return joystick_ != nullptr; }
+    // How many times SDL has read the pad.
+    int Reads() const { return reads_; }
     void Set(SDL_GameControllerButton button, bool down)
     {
         SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
@@ -67,6 +71,7 @@ public:
 private:
     int index_ = -1;
     SDL_Joystick* joystick_ = nullptr;
+    int reads_ = 0;
 };
 
 // The real window with its input written down, played with a pad.
@@ -98,9 +103,11 @@ protected:
         fs::remove_all(folder, ignored);
     }
 
-    // Everything SDL has heard from the pads, handed to the window as the loop hands it.
+    // One turn of the loop, 5 ms long: the pads read as it goes to sleep, and everything they did handed to the
+    // window.
     void Pump()
     {
+        window->SleepFor(clock);
         clock += 5;
         window->InputArrives(clock);
         // Peeked rather than polled: a poll stops at the end marker a wait elsewhere may have left queued.
@@ -108,6 +115,11 @@ protected:
         for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;)
             ASSERT_TRUE(window->Handle(event));
         window->Tick(clock);
+    }
+    // The loop turning for this long, reading the pads on every turn.
+    void PumpFor(double milliseconds)
+    {
+        for (const double end = clock + milliseconds; clock < end;) Pump();
     }
     void Push(SDL_GameControllerButton button)
     {
@@ -251,37 +263,88 @@ TEST_F(PadGame, StickStepsOncePerPush)
     EXPECT_EQ(cell, 11) << "stopped at the top row";
 }
 
-// A direction held down repeats as a held key does, the stick's as the D-pad's, until it is let go; a repeat
-// already sent when it is let go changes nothing.
+// A direction held down repeats as a held key does, the stick's as the D-pad's, until it is let go. The loop
+// reads the pads only now and then, so a let-go may still be unread when a repeat falls due: it is read first,
+// and the cursor stops where the player let go.
 TEST_F(PadGame, AHeldDirectionRepeats)
 {
     pad.emplace();
     Pump();
     StartMission();
-    const auto nextRepeat = [this](SDL_Event& repeat) {
-        // SDL's timer thread sends it; the wait only bounds a broken timer.
-        for (Uint64 start = SDL_GetTicks64(); SDL_GetTicks64() - start < 5000;)
-            if (SDL_WaitEventTimeout(&repeat, 100) && repeat.type >= SDL_USEREVENT) return true;
-        return false;
-    };
     for (const bool stick : {false, true}) {
+        SCOPED_TRACE(stick ? "stick" : "D-pad");
         if (stick) pad->Stick(0, 32767);
         else pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
         Pump();
         const int16_t before = game->CursorCell;
-        SDL_Event repeat{};
-        ASSERT_TRUE(nextRepeat(repeat));
-        window->Handle(repeat);
+        PumpFor(Gamepads::kRepeatDelay - 10);
+        EXPECT_EQ(game->CursorCell, before) << "not yet";
+        PumpFor(20);
         EXPECT_EQ(game->CursorCell, before + 10);
-        ASSERT_TRUE(nextRepeat(repeat));
-        window->Handle(repeat);
+        PumpFor(Gamepads::kRepeatInterval);
         EXPECT_EQ(game->CursorCell, before + 20);
+        PumpFor(Gamepads::kRepeatInterval - 20);
         if (stick) pad->Stick(0, 0);
         else pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+        Pass(15);
         Pump();
-        window->Handle(repeat);
-        EXPECT_EQ(game->CursorCell, before + 20) << "let go";
+        PumpFor(Gamepads::kRepeatDelay);
+        EXPECT_EQ(game->CursorCell, before + 20) << "let go just before the next repeat";
     }
+}
+
+struct TimedPress {
+    VirtualPad* pad;
+    bool down;
+};
+
+Uint32 PressDown(Uint32, void* press)
+{
+    const auto* timed = static_cast<const TimedPress*>(press);
+    timed->pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, timed->down);
+    return 0;
+}
+
+Uint32 PushQuit(Uint32, void*)
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return 0;
+}
+
+// With a pad plugged in, the idle loop reads it only every so often rather than on every millisecond's turn of
+// SDL's wait, and a press made meanwhile still arrives. With none, nothing wakes the loop, and SDL itself reads a
+// pad as it comes, as it looks for new ones by itself.
+TEST_F(PadGame, AnIdleLoopReadsAPadOnlyNowAndThen)
+{
+    for (int timer = 1; timer <= ui::TimerBank::kCount; ++timer) game->timers[timer].SetEnabled(false);
+    EXPECT_EQ(window->SleepFor(clock), -1) << "nothing to wake for";
+    pad.emplace();
+    Pump();
+    EXPECT_EQ(window->SleepFor(clock), static_cast<int>(Gamepads::kReadInterval));
+    pad->Unplug();
+    Pump();
+    EXPECT_EQ(window->SleepFor(clock), -1) << "pulled out: no pad to read";
+    pad.emplace();
+    pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    SDL_PumpEvents();
+    EXPECT_TRUE(SDL_HasEvent(SDL_JOYBUTTONDOWN)) << "plugged in again: read by SDL's own pump";
+    pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    Pump();
+    ASSERT_EQ(game->form.Focused(), nullptr) << "pressed before the game knew the pad";
+
+    // Pressed and let go from SDL's timer thread, as a player does while the loop sleeps.
+    TimedPress press{&*pad, true}, release{&*pad, false};
+    SDL_AddTimer(100, PressDown, &press);
+    SDL_AddTimer(150, PressDown, &release);
+    SDL_AddTimer(300, PushQuit, nullptr);
+    const int readsBefore = pad->Reads();
+    const Uint64 start = SDL_GetTicks64();
+    window->Run();
+    const auto reads = static_cast<Uint64>(pad->Reads() - readsBefore);
+    EXPECT_LT(reads, (SDL_GetTicks64() - start) / 4) << "read not every millisecond";
+    EXPECT_EQ(game->form.Focused(), game->screen.PlayButton) << "the press arrived";
 }
 
 }  // namespace
