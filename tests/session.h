@@ -1,34 +1,14 @@
 #pragma once
-#include <filesystem>
 #include <functional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
+#include "tests/temp_folder.h"
 #include "tools/script.h"
 
 namespace kr::testing {
-
-// A fresh working folder per test, removed afterwards, so progress files never leak between tests.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path File(const char* name) const { return path_ / name; }
-    // The names of everything the folder holds.
-    std::set<std::string> Names() const;
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string ReadFile(const std::filesystem::path& file);
-void WriteFile(const std::filesystem::path& file, const std::string& text);
 
 // The game under the headless host and a virtual clock, driven through the scenario language, the
 // same entry points a player uses.

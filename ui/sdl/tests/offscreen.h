@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "game/game.h"
+#include "tests/temp_folder.h"
 #include "ui/headless.h"
 #include "ui/sdl/assets.h"
 #include "ui/sdl/handles.h"
 
 namespace kr::sdl::testing {
+
+using kr::testing::ReadFile;
+using kr::testing::TempFolder;
+using kr::testing::WriteFile;
 
 // The sources' own assets folder, so tests need no copy of it.
 const Assets& SourceAssets();
@@ -29,18 +34,20 @@ public:
     explicit HeadlessGame(uint32_t seed = 7);
     // Its boxes go to `boxes` instead, and the caller runs the start-up once they can be shown.
     explicit HeadlessGame(ui::MessageBoxes& boxes);
-    ~HeadlessGame();
 
     // The centre of the shown control with this caption, in 1x window pixels.
     SDL_Point Centre(const std::string& caption) const;
     // A click through the form, the way the scenario runner clicks.
     void Click(const std::string& caption);
 
+    TempFolder folder;
     ui::ScriptedMessages messages;
     ui::RecordedSound sound;
-    std::filesystem::path folder;
     std::unique_ptr<Game> game;
 };
+
+// The centre of the control, in 1x window pixels.
+SDL_Point Centre(const ui::Form& form, const ui::Control& control);
 
 // SDL's events as the window meets them: a mouse button at a point in window pixels (the `clicks`-th press in a
 // row), a key with its modifiers, a change to the window at a moment of SDL's clock.

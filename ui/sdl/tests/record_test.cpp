@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "board/resolve.h"
@@ -21,7 +16,6 @@
 namespace kr::sdl {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::OffscreenVideo;
 using testing::SourceAssets;
 
@@ -29,26 +23,9 @@ using testing::SourceAssets;
 // is then replayed by the scenario runner in an empty folder.
 class RecordedGame : public ::testing::Test {
 protected:
-    RecordedGame()
-    {
-        static std::atomic<int> count{0};
-        folder = fs::temp_directory_path() /
-                 ("kruszarka-record-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
-        fs::create_directories(folder / "played");
-        fs::create_directories(folder / "replayed");
-    }
-    ~RecordedGame() override
-    {
-        window.reset();
-        recorder.reset();
-        game.reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     void Start(uint32_t seed)
     {
-        game = std::make_unique<Game>(Host{answers, sound}, folder / "played" / "config.cfg");
+        game = std::make_unique<Game>(Host{answers, sound}, home.File("config.cfg"));
         window = std::make_unique<GameWindow>(*game, SourceAssets(), 1);
         StartUp(*game, seed);
         recorder.emplace(*game, answers, [this](const std::string& lines) { script += lines; });
@@ -80,20 +57,19 @@ protected:
         window->InputArrives(clock);
     }
 
+    // A mouse event at the point, as SDL reports it when it comes.
     void Mouse(Uint32 type, SDL_Point at, Uint8 button = SDL_BUTTON_LEFT, Uint8 clicks = 1)
     {
         Arrive();
         SDL_Event event{};
-        event.type = type;
         if (type == SDL_MOUSEMOTION) {
+            event.type = type;
             event.motion.x = at.x;
             event.motion.y = at.y;
         } else {
+            event = testing::MouseButton(type, at, clicks);
             event.button.timestamp = static_cast<Uint32>(clock);
             event.button.button = button;
-            event.button.clicks = clicks;
-            event.button.x = at.x;
-            event.button.y = at.y;
         }
         ASSERT_TRUE(window->Handle(event));
     }
@@ -105,16 +81,10 @@ protected:
         ASSERT_TRUE(window->Handle(testing::WindowEvent(change, static_cast<Uint32>(clock))));
     }
 
-    static SDL_Point Centre(const ui::Form& form, const ui::Control& control)
-    {
-        const PixelRect rect = ToPixels(form.Bounds(control));
-        return {rect.x + rect.w / 2, rect.y + rect.h / 2};
-    }
-
     // A press and a release over the control, a few milliseconds apart.
     void Click(const ui::Control& control, Uint8 button = SDL_BUTTON_LEFT)
     {
-        const SDL_Point at = Centre(game->form, control);
+        const SDL_Point at = testing::Centre(game->form, control);
         Mouse(SDL_MOUSEMOTION, at);
         Mouse(SDL_MOUSEBUTTONDOWN, at, button);
         Pass(40);
@@ -124,10 +94,7 @@ protected:
     void Key(SDL_Keycode key)
     {
         Arrive();
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = key;
-        ASSERT_TRUE(window->Handle(event));
+        ASSERT_TRUE(window->Handle(testing::Key(key)));
     }
 
     void Swap(int16_t from, int16_t to)
@@ -143,14 +110,14 @@ protected:
         window->Record(nullptr);
         recorder.reset();
         std::ostringstream out;
-        script::ScriptRunner runner(out, 0, {}, folder / "replayed" / "config.cfg");
+        script::ScriptRunner runner(out, 0, {}, empty.File("config.cfg"));
         std::istringstream in(script);
         EXPECT_EQ(runner.Run(in), 0) << out.str();
         return record::Snapshot(runner.game());
     }
 
     OffscreenVideo video;
-    fs::path folder;
+    testing::TempFolder home, empty;  // where the game is played, and where its recording is replayed
     ui::ScriptedMessages messages;
     record::AnswerLog answers{messages};
     ui::RecordedSound sound;
@@ -210,8 +177,7 @@ TEST_F(RecordedGame, AFailedMissionReplaysToTheSameState)
 
 TEST_F(RecordedGame, ACompletedMissionReplaysToTheSameState)
 {
-    fs::remove(folder / "played" / "config.cfg");
-    std::ofstream(folder / "played" / "config.cfg") << " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    testing::WriteFile(home.File("config.cfg"), " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n");
     Start(77);
     const Screen& s = game->screen;
     Click(*s.PlayButton);
@@ -243,12 +209,12 @@ TEST_F(RecordedGame, ACompletedMissionReplaysToTheSameState)
 // "Misja 3" under it, is no input: the recording holds neither, and replays to the same state.
 TEST_F(RecordedGame, APauseAndAKeptBackClickAreNotRecorded)
 {
-    std::ofstream(folder / "played" / "config.cfg") << " 10 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    testing::WriteFile(home.File("config.cfg"), " 10 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
     Start(31);
     const Screen& s = game->screen;
     Window(SDL_WINDOWEVENT_FOCUS_GAINED);
     Pass(500);
-    const SDL_Point play = Centre(game->form, *s.PlayButton);
+    const SDL_Point play = testing::Centre(game->form, *s.PlayButton);
     Click(*s.PlayButton);
     ASSERT_EQ(game->form.HitTest(PixelToTwips(play.x), PixelToTwips(play.y)), s.MissionButtons[2]);
     Mouse(SDL_MOUSEBUTTONDOWN, play, SDL_BUTTON_LEFT, 2);
