@@ -1,48 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "board/resolve.h"
-#include "game/game.h"
-#include "shell/startup.h"
-#include "tools/record.h"
-#include "tools/script.h"
 #include "tools/soak.h"
 #include "ui/sdl/form_renderer.h"
-#include "ui/sdl/game_window.h"
 #include "ui/sdl/input.h"
-#include "ui/sdl/tests/offscreen.h"
+#include "ui/sdl/tests/recorded_window.h"
 
 namespace kr::sdl {
 namespace {
 
-using testing::OffscreenVideo;
-using testing::SourceAssets;
-
-// The real window with its input written down, driven by SDL events and a clock of our own; the recording
-// is then replayed by the scenario runner in an empty folder.
-class RecordedGame : public ::testing::Test {
+// Played in the real window with the mouse and keys, and replayed.
+class RecordedGame : public testing::RecordedWindow {
 protected:
-    void Start(uint32_t seed)
-    {
-        game = std::make_unique<Game>(Host{answers, sound}, home.File("config.cfg"));
-        window = std::make_unique<GameWindow>(*game, SourceAssets(), 1);
-        StartUp(*game, seed);
-        recorder.emplace(*game, answers, [this](const std::string& lines) { script += lines; });
-        recorder->Started(seed);
-        window->Record(&*recorder);
-        window->Tick(clock);
-    }
-
-    // Real time passing in uneven steps, the way the loop sees it.
-    void Pass(double milliseconds)
-    {
-        for (const double end = clock + milliseconds; clock < end;) {
-            clock = std::min(clock + 16.7, end);
-            window->Tick(clock);
-        }
-    }
-
     // Time passes until the board takes input again or a menu shows.
     void Settle()
     {
@@ -103,29 +71,6 @@ protected:
         Pass(90);
         Click(*game->screen.Cells[static_cast<size_t>(to)]);
     }
-
-    // The recording, closed as the game ends, replayed headless from an empty folder; what the replay ends in.
-    std::string Replayed()
-    {
-        window->Record(nullptr);
-        recorder.reset();
-        std::ostringstream out;
-        script::ScriptRunner runner(out, 0, {}, empty.File("config.cfg"));
-        std::istringstream in(script);
-        EXPECT_EQ(runner.Run(in), 0) << out.str();
-        return record::Snapshot(runner.game());
-    }
-
-    OffscreenVideo video;
-    testing::TempFolder home, empty;  // where the game is played, and where its recording is replayed
-    ui::ScriptedMessages messages;
-    record::AnswerLog answers{messages};
-    ui::RecordedSound sound;
-    std::unique_ptr<Game> game;
-    std::optional<record::Recorder> recorder;
-    std::unique_ptr<GameWindow> window;
-    std::string script;
-    double clock = 0;
 };
 
 TEST_F(RecordedGame, AFailedMissionReplaysToTheSameState)
@@ -167,8 +112,7 @@ TEST_F(RecordedGame, AFailedMissionReplaysToTheSameState)
     ASSERT_TRUE(s.MissionMenuScreen->visible) << "the mission was lost\n" << script;
     EXPECT_EQ(game->SoundOn, 1);
 
-    const std::string played = record::Snapshot(*game);
-    EXPECT_EQ(Replayed(), played) << script;
+    EXPECT_TRUE(ReplaysToTheSameState());
     // The answer goes ahead of the click that raised its box; an empty folder's replay answers its own box.
     EXPECT_NE(script.find("answer ok\nstart\n"), std::string::npos) << script;
     EXPECT_NE(script.find("answer no\nwait 50\nclick Command10"), std::string::npos) << script;
@@ -199,8 +143,7 @@ TEST_F(RecordedGame, ACompletedMissionReplaysToTheSameState)
     EXPECT_EQ(game->UnlockedMissions, 2);
     EXPECT_TRUE(s.MissionMenuScreen->visible);
 
-    const std::string played = record::Snapshot(*game);
-    EXPECT_EQ(Replayed(), played) << script;
+    EXPECT_TRUE(ReplaysToTheSameState());
     EXPECT_EQ(script.find("answer"), std::string::npos) << "no box at a start with a progress file";
     EXPECT_NE(script.find("set Dexterity 1\n"), std::string::npos) << "the progress read travels with the script";
 }
@@ -232,8 +175,7 @@ TEST_F(RecordedGame, APauseAndAKeptBackClickAreNotRecorded)
     Swap(matching.front().first, matching.front().second);
     Settle();
 
-    const std::string played = record::Snapshot(*game);
-    EXPECT_EQ(Replayed(), played) << script;
+    EXPECT_TRUE(ReplaysToTheSameState());
     EXPECT_LT(game->timers.Now(), clock - 9'000) << "the pause is no game time";
     EXPECT_EQ(script.find("Command4(2)"), std::string::npos) << script;
 }
