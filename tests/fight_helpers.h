@@ -45,6 +45,13 @@ void Settle(Session& s);
 bool Played(const std::vector<int>& sounds, int channel);
 bool IsShot(const std::vector<int>& sounds);
 
+// Makes a move of grey bullets and tells whether the enemy answered it; then lets the turn pass.
+bool EnemyAnswers(Session& s);
+
+// A point just inside the control's top-left corner, as the scenario language names points; a test failure
+// when the control shows and its own background does not lie there.
+std::string Corner(Session& s, const std::string& control);
+
 // Starts mission `mission` from the menu and moves on to `stage` the way the stage-done pause does.
 void Enter(Session& s, int mission, int stage);
 

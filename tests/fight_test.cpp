@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -528,6 +529,11 @@ void ExpectLeftForGood(Session& s, int16_t stage, int16_t health)
     EXPECT_EQ(s.Print("StageDoneLabel.Visible"), "False");
     EXPECT_EQ(s.Print("MissionFailedLabel.Visible"), "False");
     EXPECT_EQ(s.Print("Pointer"), "NormalCursor");
+    for (int timer : {kFillTimer, kSwapTimer, kBlastTimer, kFallTimer, kBombClock, kStageDonePause, kFailureTimer,
+                      kAttackTimer})
+        EXPECT_FALSE(s.game.timers[timer].Enabled()) << "Timer" << timer;
+    EXPECT_EQ(s.game.timers[kBombClock].Interval(), kNormalBombInterval);
+    EXPECT_TRUE(s.game.timers[kHintTimer].Enabled()) << "the tutorial's pages go on turning";
     s.Sounds();
     s.Advance(10000);
     EXPECT_EQ(s.Print("MainMenuScreen.Visible"), "True");
@@ -535,12 +541,24 @@ void ExpectLeftForGood(Session& s, int16_t stage, int16_t health)
     EXPECT_EQ(s.Print("MissionCompleteScreen.Visible"), "False");
     EXPECT_EQ(s.game.MissionStage, stage);
     EXPECT_EQ(s.game.Health, health);
-    for (int timer : {1, 2, 3, 4, 6, 7, 9, 11}) EXPECT_FALSE(s.game.timers[timer].Enabled()) << "Timer" << timer;
     EXPECT_TRUE(s.Sounds().empty());
+    EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"}) << "nothing was saved";
 }
 
-TEST(FightEndings, KeyTLeavesDuringTheStagePauseTheFailureOrTheEnemyTurn)
+TEST(FightEndings, KeyTLeavesDuringTheFillTheStagePauseTheFailureOrTheEnemyTurn)
 {
+    {
+        // A dead board renewed under the bomb's clock, slowed.
+        Session s(19, kAllOpenWithSound);
+        Enter(s, 2, 2);
+        Lay(s, kDeadBoard, false);
+        Swap(s, 11, 12);
+        s.AdvanceUntil([&] { return s.game.timers[kFillTimer].Enabled(); });
+        ASSERT_TRUE(s.game.timers[kBombClock].Enabled());
+        s.Run("call StartBulletTime");
+        s.Key(84);
+        ExpectLeftForGood(s, 2, 33);
+    }
     {
         Session s(20, kAllOpenWithSound);
         Enter(s, 0, 0);

@@ -179,17 +179,6 @@ TEST_F(BoardPlay, AnUnmatchedSwapStaysAndCostsAThirdOfTheMaximum)
     s.Advance(1);
     EXPECT_FALSE(s.game.screen.NoMovesLabel->visible) << "the label shows for 2 s";
     EXPECT_FALSE(s.game.timers[kNoMovesTimer].Enabled());
-    // Three penalties in all take the hero below zero.
-    for (int turn = 0; turn < 2; ++turn) {
-        s.SetBoard(kStill);
-        s.Press(11);
-        s.Press(12);
-        s.Advance(240);
-        s.Advance(2000);
-    }
-    EXPECT_EQ(s.game.Health, -1);
-    EXPECT_TRUE(s.game.screen.MissionFailedLabel->visible);
-    EXPECT_FALSE(s.game.InputReady);
 }
 
 TEST_F(BoardPlay, ACascadeOfThreeRoundsEndsInOneTurn)

@@ -6,6 +6,13 @@
 
 namespace kr::testing {
 
+std::string ProgressText(std::initializer_list<int> values)
+{
+    std::string text;
+    for (int value : values) text += " " + std::to_string(value) + " \r\n";
+    return text;
+}
+
 namespace {
 
 std::filesystem::path Prepare(const TempFolder& folder, const std::string& progress)
@@ -84,9 +91,16 @@ std::string Session::TakeOutput()
     return text;
 }
 
+void Session::SaveThroughOptions(bool switchSound)
+{
+    Click("\"Opcje\"");
+    if (switchSound) Click("Check1");
+    Click("\"Powrót\"");
+}
+
 void Session::StartMission(int index)
 {
-    Click("\"Gra\"");
+    if (game.screen.MainMenuScreen->visible) Click("\"Gra\"");
     Click("Command4(" + std::to_string(index) + ")");
     Click("\"Rozpocznij misję ->\"");
     Advance(64 * 30);

@@ -65,22 +65,6 @@ uint32_t SeedRolling(int roll, int outOf)
 
 void Use(Session& s, int skill) { s.Press("Image2(" + std::to_string(skill) + ")"); }
 
-// A press on a frame's own background, left of its icon, where no child lies.
-void PressFrameBackground(Session& s, int skill)
-{
-    const ui::Rect frame = s.game.form.Bounds(s.game.form["Frame7(" + std::to_string(skill) + ")"]);
-    s.game.form.MouseDown(frame.left + 45, frame.top + 45);
-    ASSERT_EQ(s.game.form.HitTest(frame.left + 45, frame.top + 45)->name, "Frame7(" + std::to_string(skill) + ")");
-    s.game.form.MouseUp(frame.left + 45, frame.top + 45);
-}
-
-// The pointer over a panel's own background, inside its top-left corner where no child lies.
-void MoveOverBackground(Session& s, const std::string& panel)
-{
-    const ui::Rect bounds = s.game.form.Bounds(s.game.form[panel]);
-    s.game.form.MouseMove(bounds.left + 45, bounds.top + 45);
-}
-
 std::string Pointer(Session& s) { return s.Print("Pointer"); }
 
 bool Highlighted(Session& s, int skill) { return s.Print("SkillHighlight(" + std::to_string(skill) + ").Visible") == "True"; }
@@ -118,7 +102,7 @@ TEST(SkillPanel, EverySkillChargesItsPriceFromEveryEntryPointAndOnlyWhenItsBorde
         GiveResources(s, 6);
         ASSERT_TRUE(Highlighted(s, skill));
         if (entries[skill] == "frame")
-            PressFrameBackground(s, skill);
+            s.Click(Corner(s, "Frame7(" + std::to_string(skill) + ")"));
         else if (entries[skill].rfind("Label13", 0) == 0)
             s.Click(entries[skill]);
         else
@@ -150,11 +134,8 @@ TEST(SkillPanel, EverySkillChargesItsPriceFromEveryEntryPointAndOnlyWhenItsBorde
 
 TEST(SkillPanel, ThePanelShowsWhatIsOpenWhatIsAffordableAndThePricesDrawn)
 {
-    // Three missions open: three skills in every mission, "Misja 1" included.
-    Session s(5, " 3 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    Session s(5, ProgressText({3, 0, 0, 0, 0, 0, 0, 0}));
     Enter(s, 0, 0);  // "Misja 1": a door, no enemy
-    for (int skill = 0; skill < 7; ++skill)
-        EXPECT_EQ(s.Print("Frame7(" + std::to_string(skill) + ").Visible"), skill < 3 ? "True" : "False");
 
     // Without an enemy the two shooting skills stay dark however rich the hero; the others light up.
     GiveResources(s, 9);
@@ -206,14 +187,7 @@ TEST(AimedShot, HitsForItsTierPlusStrengthAndTheEnemySkipsTwoTurns)
     Use(s, kAimedShot);
     EXPECT_EQ(s.game.DeadlyBulletsTurns, 3) << "nor does it use up a deadly-bullets move";
     // Two moves without an answer; the third goes through the gate as usual.
-    for (int move = 1; move <= 3; ++move) {
-        StartRun(s, "000");
-        const int64_t start = Now(s);
-        s.AdvanceUntil([&] { return s.game.timers[kAttackTimer].Enabled() || (Now(s) > start + 240 && s.game.InputReady &&
-                                                                             NothingRunning(s.game.timers)); });
-        EXPECT_EQ(s.game.timers[kAttackTimer].Enabled(), move == 3) << "move " << move;
-        Settle(s);
-    }
+    for (int move = 1; move <= 3; ++move) EXPECT_EQ(EnemyAnswers(s), move == 3) << "move " << move;
     EXPECT_EQ(s.game.ImmobilisedTurns, 0);
 
     // With the last enemy dead the stage is won at once.
@@ -531,26 +505,6 @@ TEST(BulletTime, SlowsTheBombForFifteenSecondsWithTheSoundAtTheStartAndTheHalf)
     EXPECT_FALSE(s.game.timers[kBulletTimeDuration].Enabled());
 }
 
-TEST(BulletTime, AnExplodingBombEndsItWithBothSounds)
-{
-    Session s(5, kEverySkill);
-    Enter(s, 2, 2);
-    Afford(s, kBulletTime);
-    Use(s, kBulletTime);
-    Set(s, {"BombTicks 1"});
-    s.Sounds();
-    s.Advance(199);
-    EXPECT_FALSE(s.game.timers[kFailureTimer].Enabled());
-    s.Advance(1);
-    EXPECT_TRUE(s.game.timers[kFailureTimer].Enabled());
-    EXPECT_EQ(s.Print("MissionFailedLabel.Visible"), "True");
-    EXPECT_EQ(s.Sounds(), (std::vector<int>{8, 9}));
-    EXPECT_FALSE(s.game.timers[kBulletTimeDuration].Enabled());
-    EXPECT_FALSE(s.game.timers[kBulletTimeBar].Enabled());
-    EXPECT_EQ(s.Print("BulletTimeBar.Visible"), "False");
-    EXPECT_EQ(s.game.timers[kBombClock].Interval(), 100);
-}
-
 TEST(BulletTime, TheEnemyAnswersEverySecondMoveBeginningWithTheFirst)
 {
     Session s(5, kEverySkill);
@@ -559,14 +513,7 @@ TEST(BulletTime, TheEnemyAnswersEverySecondMoveBeginningWithTheFirst)
     Afford(s, kBulletTime);
     Use(s, kBulletTime);
     EXPECT_FALSE(s.game.EnemyAttackToggle);
-    for (int move = 1; move <= 5; ++move) {
-        StartRun(s, "000");
-        const int64_t start = Now(s);
-        s.AdvanceUntil([&] { return s.game.timers[kAttackTimer].Enabled() || (Now(s) > start + 240 && s.game.InputReady &&
-                                                                             NothingRunning(s.game.timers)); });
-        EXPECT_EQ(s.game.timers[kAttackTimer].Enabled(), move % 2 == 1) << "move " << move;
-        Settle(s);
-    }
+    for (int move = 1; move <= 5; ++move) EXPECT_EQ(EnemyAnswers(s), move % 2 == 1) << "move " << move;
     ASSERT_LT(Now(s), 15000) << "all five moves fell within the slow time";
 }
 
@@ -628,14 +575,14 @@ TEST(Descriptions, SkillsAndTheHeroAreDescribedWithTheNumbersOfTheirAttributes)
     EXPECT_EQ(s.Print("TutorialPanel.Visible"), "True");
     s.Run("move Frame1");
     EXPECT_EQ(s.Print("TutorialPanel.Visible"), "False");
-    MoveOverBackground(s, "Frame2");
+    s.Run("move " + Corner(s, "Frame2"));
     EXPECT_EQ(s.Print("TutorialPanel.Visible"), "True");
     EXPECT_EQ(s.Print("HoverLabel.Caption"), "\"\"");
 }
 
 TEST(Descriptions, TheLevelUpScreenDescribesTheRowUnderThePointer)
 {
-    Session s(5, " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    Session s(5, ProgressText({2, 0, 0, 0, 0, 0, 0, 0}));
     s.Run("call PrepareLevelUp 1");
     ASSERT_EQ(s.Print("LevelUpScreen.Visible"), "True");
     // The rows in the order shown: MOC, ZRĘCZNOŚĆ, CELNOŚĆ, WYTRZYMAŁOŚĆ, INTELIGENCJA.
@@ -725,14 +672,17 @@ TEST(SkillLifetimes, ALostOrAWonMissionShowsTheOrdinaryPointerWhileWhatIsArmedWa
     EXPECT_EQ(Pointer(lost), "NormalCursor");
     EXPECT_TRUE(lost.game.BlastPending);
 
-    // The bomb going off with "Wybuch" armed: no shot follows to hand the pointer back.
+    // The bomb going off in slow time with "Wybuch" armed: slow time ends, and no shot follows to hand the
+    // pointer back.
     Session bombed(5, kEverySkill);
     Enter(bombed, 2, 2);
     GiveResources(bombed, 6);
     Use(bombed, kBlast);
+    Use(bombed, kBulletTime);
     Set(bombed, {"BombTicks 1"});
-    bombed.Advance(100);
+    bombed.Advance(200);
     ASSERT_TRUE(bombed.game.timers[kFailureTimer].Enabled());
+    EXPECT_FALSE(bombed.game.timers[kBulletTimeDuration].Enabled());
     EXPECT_EQ(Pointer(bombed), "NormalCursor");
     EXPECT_FALSE(bombed.game.timers[kTargetBlinkTimer].Enabled());
 

@@ -1,5 +1,7 @@
 #include "tests/temp_folder.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -32,6 +34,13 @@ std::string ReadFile(const std::filesystem::path& file)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+unsigned Mode(const std::filesystem::path& path)
+{
+    struct stat status {};
+    ::lstat(path.c_str(), &status);
+    return status.st_mode & 07777u;
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& text)

@@ -22,6 +22,8 @@ private:
 };
 
 std::string ReadFile(const std::filesystem::path& file);
+// The permission bits of what lies at the path, a link not followed.
+unsigned Mode(const std::filesystem::path& path);
 // Writes the file, making the folders it lies in.
 void WriteFile(const std::filesystem::path& file, const std::string& text);
 

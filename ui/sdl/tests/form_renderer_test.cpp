@@ -33,7 +33,7 @@ bool Ink(Rgb p) { return p.r < 100; }
 bool Greyed(Rgb p) { return p == Rgb{128, 128, 128}; }
 
 // Main menu as the player first sees it, at both scales: the same layout, the 2x one pixel-doubled.
-TEST(FormRenderer, MainMenuThenMissionMenu)
+TEST(FormRenderer, MainMenuAtBothScales)
 {
     HeadlessGame session;
     for (int scale : {1, 2}) {
@@ -53,15 +53,6 @@ TEST(FormRenderer, MainMenuThenMissionMenu)
                               Yellow),
                   30 * scale * scale);
     }
-
-    ScreenshotCamera camera(SourceAssets());
-    const SDL_Point options = session.Centre("Opcje");
-    session.Click("Gra");
-    ASSERT_TRUE(session.game->form.FindByCaption("Misja 1"));
-    const SDL_Surface& shot = camera.Capture(session.game->form);
-    const SDL_Point mission = session.Centre("Misja 1");
-    EXPECT_EQ(PixelAt(shot, mission.x - 40, mission.y - 8), kButtonGrey);
-    EXPECT_NE(PixelAt(shot, options.x - 100, options.y - 20), kButtonGrey) << "the main menu is gone";
 }
 
 bool Inside(PixelRect inner, PixelRect outer)

@@ -44,6 +44,15 @@ void HeadlessGame::Click(const std::string& caption)
     game->form.MouseUp(x, y);
 }
 
+void WindowedGame::Pass(double milliseconds)
+{
+    for (const double end = clock + milliseconds; clock < end;) {
+        clock = std::min(clock + 20, end);
+        window.Tick(clock);
+        window.Redraw();
+    }
+}
+
 SDL_Point Centre(const ui::Form& form, const ui::Control& control)
 {
     const PixelRect rect = ToPixels(form.Bounds(control));

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include "tests/temp_folder.h"
 #include "ui/headless.h"
 #include "ui/sdl/assets.h"
+#include "ui/sdl/game_window.h"
 #include "ui/sdl/handles.h"
 
 namespace kr::sdl::testing {
@@ -48,6 +51,19 @@ public:
 
 // The centre of the control, in 1x window pixels.
 SDL_Point Centre(const ui::Form& form, const ui::Control& control);
+
+// The headless game in a real window at 1x, on a clock the test moves.
+class WindowedGame : public ::testing::Test {
+protected:
+    // Real time passing in small steps, each drawn, the way the loop sees it.
+    void Pass(double milliseconds);
+
+    OffscreenVideo video;
+    HeadlessGame session;
+    Game& game = *session.game;
+    GameWindow window{game, SourceAssets(), 1};
+    double clock = 0;
+};
 
 // SDL's events as the window meets them: a mouse button at a point in window pixels (the `clicks`-th press in a
 // row), a key with its modifiers, a change to the window at a moment of SDL's clock.
