@@ -23,37 +23,23 @@ TEST(StartUp, ShowsTheMainMenuOverALockedBoardWithItsBorder)
                                "MissionCompleteScreen", "ReturnPrompt", "NoMovesLabel", "StageDoneLabel",
                                "MissionFailedLabel"})
         EXPECT_EQ(s.Print(std::string(hidden) + ".Visible"), "False") << hidden;
-    EXPECT_EQ(s.Print("MainMenuScreen.Left"), "2280");
-    EXPECT_EQ(s.Print("MainMenuScreen.Top"), "960");
-    EXPECT_EQ(s.Print("BriefingScreen.Left"), "1560");
-    EXPECT_EQ(s.Print("Label10(2).Top"), "1290");
-    EXPECT_EQ(s.Print("Shape10(3).Left"), "2430");
-    EXPECT_EQ(s.Print("Shape10(3).Top"), "1090");
-    EXPECT_EQ(s.Print("Shape10(3).Width"), "195");
-    EXPECT_EQ(s.Print("Image2(0).Top"), "120");
-    EXPECT_EQ(s.Print("Image2(6).Top"), "160");
-    EXPECT_EQ(s.Print("Image6(29).Visible"), "False");
-    EXPECT_EQ(s.Print("InputReady"), "False");
-    EXPECT_EQ(s.Print("SelectedCell"), "-1");
-    EXPECT_EQ(s.Print("Board(19)"), "-1");
-    EXPECT_EQ(s.Print("Pointer"), "NormalCursor");
-    // Texts the player reads that no click by caption reaches; the level-up rows in the order shown.
-    const std::pair<const char*, const char*> texts[] = {
-        {"StageDoneLabel", "Zadanie wykonane!"},
-        {"NoMovesLabel", "Brak możliwych ruchów"},
-        {"MissionFailedLabel", "Misja nieudana!"},
-        {"ReturnPrompt", "Wrócić do menu? (t/n)"},
-        {"Label9(0)", "Zyskujesz poziom! Możesz ulepszyć jedną ze swoich cech:"},
-        {"Label9(1)", "MOC"},
-        {"Label9(2)", "ZRĘCZNOŚĆ"},
-        {"Label9(3)", "CELNOŚĆ"},
-        {"Label9(4)", "WYTRZYMAŁOŚĆ"},
-        {"Label9(5)", "INTELIGENCJA"},
-        {"Label13(0)", "5x"},
-        {"Label13(1)", "5x"},
+    // Where the screens lie, the board locked and bordered, and the texts the player reads that no click by
+    // caption reaches; the level-up rows in the order shown.
+    const std::pair<const char*, const char*> shown[] = {
+        {"MainMenuScreen.Left", "2280"}, {"MainMenuScreen.Top", "960"}, {"BriefingScreen.Left", "1560"},
+        {"Label10(2).Top", "1290"}, {"Shape10(3).Left", "2430"}, {"Shape10(3).Top", "1090"}, {"Shape10(3).Width", "195"},
+        {"Image2(0).Top", "120"}, {"Image2(6).Top", "160"}, {"Image6(29).Visible", "False"}, {"InputReady", "False"},
+        {"SelectedCell", "-1"}, {"Board(19)", "-1"}, {"Pointer", "NormalCursor"},
+        {"StageDoneLabel.Caption", "\"Zadanie wykonane!\""},
+        {"NoMovesLabel.Caption", "\"Brak możliwych ruchów\""},
+        {"MissionFailedLabel.Caption", "\"Misja nieudana!\""},
+        {"ReturnPrompt.Caption", "\"Wrócić do menu? (t/n)\""},
+        {"Label9(0).Caption", "\"Zyskujesz poziom! Możesz ulepszyć jedną ze swoich cech:\""},
+        {"Label9(1).Caption", "\"MOC\""}, {"Label9(2).Caption", "\"ZRĘCZNOŚĆ\""}, {"Label9(3).Caption", "\"CELNOŚĆ\""},
+        {"Label9(4).Caption", "\"WYTRZYMAŁOŚĆ\""}, {"Label9(5).Caption", "\"INTELIGENCJA\""},
+        {"Label13(0).Caption", "\"5x\""}, {"Label13(1).Caption", "\"5x\""},
     };
-    for (const auto& [control, text] : texts)
-        EXPECT_EQ(s.Print(std::string(control) + ".Caption"), "\"" + std::string(text) + "\"");
+    for (const auto& [name, value] : shown) EXPECT_EQ(s.Print(name), value) << name;
     EXPECT_TRUE(s.game.timers[kHintTimer].Enabled());
     EXPECT_FALSE(s.game.timers[kFillTimer].Enabled());
     // Clicks on the border and keys on the menu do nothing.

@@ -19,6 +19,7 @@ using testing::PixelAt;
 using testing::Pixels;
 using testing::Rgb;
 using testing::SourceAssets;
+using testing::Within;
 
 constexpr Rgb kWindowGrey{128, 128, 128};
 constexpr Rgb kMenuGrey{64, 64, 64};
@@ -55,12 +56,6 @@ TEST(FormRenderer, MainMenuAtBothScales)
     }
 }
 
-bool Inside(PixelRect inner, PixelRect outer)
-{
-    const PixelRect common = Intersect(inner, outer);
-    return !inner.Empty() && common.w == inner.w && common.h == inner.h;
-}
-
 // An unchanged screen damages nothing and rasterises nothing again; what is hidden does not count; a changed
 // control damages where it was and where it is, and nothing far from it.
 TEST(FormRenderer, DamagesAndRasterisesOnlyWhatChanged)
@@ -78,7 +73,7 @@ TEST(FormRenderer, DamagesAndRasterisesOnlyWhatChanged)
     const auto collect = [&] { return damage.Collect(game.form, camera.Renderer()); };
     const std::vector<PixelRect> first = collect();
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_TRUE(Inside(kWindowPixels, first[0])) << "the first frame is all new";
+    EXPECT_TRUE(Within(kWindowPixels, first[0])) << "the first frame is all new";
     EXPECT_TRUE(collect().empty());
     game.screen.StageDoneLabel->caption = "ukryty";
     game.screen.StageDoneLabel->top += 15;
@@ -88,13 +83,13 @@ TEST(FormRenderer, DamagesAndRasterisesOnlyWhatChanged)
     game.screen.StageDoneLabel->visible = true;
     const std::vector<PixelRect> shown = collect();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(Inside(shown[0], ToPixels(game.form.Bounds(*game.screen.StageDoneLabel)))) << "only its own text";
+    EXPECT_TRUE(Within(shown[0], ToPixels(game.form.Bounds(*game.screen.StageDoneLabel)))) << "only its own text";
     game.screen.StageDoneLabel->visible = false;
     game.screen.ReturnPrompt->visible = true;
     const std::vector<PixelRect> swapped = collect();
     PixelRect both;
     for (const PixelRect& r : swapped) both = Union(both, r);
-    EXPECT_TRUE(Inside(shown[0], both)) << "the hidden label's pixels are drawn over";
+    EXPECT_TRUE(Within(shown[0], both)) << "the hidden label's pixels are drawn over";
     game.screen.ReturnPrompt->visible = false;
     collect();
 

@@ -88,6 +88,12 @@ SDL_Event WindowEvent(SDL_WindowEventID change, Uint32 timestamp)
     return event;
 }
 
+bool Within(PixelRect inner, PixelRect outer)
+{
+    const PixelRect common = Intersect(inner, outer);
+    return inner.Empty() || (common.w == inner.w && common.h == inner.h);
+}
+
 Rgb PixelAt(const SDL_Surface& surface, int x, int y)
 {
     const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;

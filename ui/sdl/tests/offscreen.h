@@ -12,6 +12,7 @@
 #include "ui/sdl/assets.h"
 #include "ui/sdl/game_window.h"
 #include "ui/sdl/handles.h"
+#include "ui/sdl/shapes.h"
 
 namespace kr::sdl::testing {
 
@@ -70,6 +71,9 @@ protected:
 SDL_Event MouseButton(Uint32 type, SDL_Point at, Uint8 clicks = 1);
 SDL_Event Key(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 SDL_Event WindowEvent(SDL_WindowEventID change, Uint32 timestamp = 0);
+
+// Whether every pixel of `inner` lies in `outer`; an empty rectangle lies anywhere.
+bool Within(PixelRect inner, PixelRect outer);
 
 struct Rgb {
     int r = 0, g = 0, b = 0;

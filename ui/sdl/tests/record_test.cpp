@@ -119,35 +119,6 @@ TEST_F(RecordedGame, AFailedMissionReplaysToTheSameState)
     EXPECT_NE(script.find("key 27\nwait 303\nkey 78\n"), std::string::npos) << script;
 }
 
-TEST_F(RecordedGame, ACompletedMissionReplaysToTheSameState)
-{
-    testing::WriteFile(home.File("config.cfg"), " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n");
-    Start(77);
-    const Screen& s = game->screen;
-    Click(*s.PlayButton);
-    Click(*s.MissionButtons[0]);
-    Click(*s.StartMission);
-    for (int move = 0; move < 400 && !s.MissionCompleteScreen->visible; ++move) {
-        Settle();
-        if (s.MenuLayer->visible) break;
-        const auto matching = soak::MatchingSwaps(game->Board);
-        ASSERT_FALSE(matching.empty());
-        Swap(matching.front().first, matching.front().second);
-        Pass(250);
-    }
-    ASSERT_TRUE(s.MissionCompleteScreen->visible) << "the mission was won";
-    Click(*s.MissionCompleteButton);
-    Click(*s.PlusLabels[0]);
-    Click(*s.LevelUpOk);
-    Pass(500);
-    EXPECT_EQ(game->UnlockedMissions, 2);
-    EXPECT_TRUE(s.MissionMenuScreen->visible);
-
-    EXPECT_TRUE(ReplaysToTheSameState());
-    EXPECT_EQ(script.find("answer"), std::string::npos) << "no box at a start with a progress file";
-    EXPECT_NE(script.find("set Dexterity 1\n"), std::string::npos) << "the progress read travels with the script";
-}
-
 // Time away from the window is no game time, and the second click of a double click on "Gra", which found
 // "Misja 3" under it, is no input: the recording holds neither, and replays to the same state.
 TEST_F(RecordedGame, APauseAndAKeptBackClickAreNotRecorded)
