@@ -62,8 +62,8 @@ TEST(StartUp, TheFirstHintIsNeverPageFourteen)
     for (int page = 1; page <= 13; ++page) EXPECT_GT(seen[page], 0) << page;
 }
 
-// Only the open missions take a click; the options show the switches as saved.
-TEST(ScreenFlow, OpenMissionsAndSavedSwitches)
+// Only the open missions take a click; the options show the switches and the hero as saved.
+TEST(ScreenFlow, OpenMissionsAndTheSavedHeroAndSwitches)
 {
     Session s(7, testing::ProgressText({3, 1, 1, 0, 0, 0, 0, 0}));
     s.Click("\"Gra\"");
@@ -75,6 +75,8 @@ TEST(ScreenFlow, OpenMissionsAndSavedSwitches)
     s.Click("\"Opcje\"");
     EXPECT_EQ(s.Print("Check1.Value"), "1");
     EXPECT_EQ(s.Print("Check2.Value"), "0");
+    EXPECT_EQ(s.Print("HeroSummary.Caption"),
+              "\"MOC:          1\\r\\nZRĘCZNOŚĆ:    0\\r\\nCELNOŚĆ:      0\\r\\nWYTRZYMAŁOŚĆ: 0\\r\\nINTELIGENCJA: 0\"");
 }
 
 TEST(ScreenFlow, BriefingTypesOneCharacterPerTickAndANewChoiceReplacesIt)

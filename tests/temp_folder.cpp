@@ -30,6 +30,8 @@ std::set<std::string> TempFolder::Names() const
 
 std::string ReadFile(const std::filesystem::path& file)
 {
+    // A FIFO left where a test expects a file would hold the read, and the test, for ever.
+    if (!std::filesystem::is_regular_file(file)) return "(no regular file at " + file.string() + ")";
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
