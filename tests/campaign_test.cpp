@@ -93,7 +93,7 @@ TEST(CampaignLevelUp, WinningAnOlderMissionAgainUnlocksAndSavesNothing)
 {
     const std::string saved = ProgressText({5, 1, 1, 1, 1, 1, 0, 1});  // four points spent
     Session s(32, saved);
-    WinMission(s, 0, 1);
+    WinMission(s, 3, 2);  // "Misja 4", the newest but one
     s.Click("\"Wymiatam!\"");
     EXPECT_EQ(Shown(s, "LevelUpScreen"), "False");
     EXPECT_EQ(Shown(s, "MissionMenuScreen"), "True");
@@ -133,6 +133,7 @@ TEST(CampaignLevelUp, PipsShowThePointsOkSavesTheChoiceAndNoPlusIsOfferedFromTwo
         WinMission(s, 2, 2);
         s.Click("\"Wymiatam!\"");
         EXPECT_EQ(Shown(s, "LevelUpScreen"), "True");
+        EXPECT_EQ(Shown(s, "Command7"), "False") << "OK waits for this level-up's choice too";
         EXPECT_EQ(Shown(s, "Label10(0)"), "False");
         EXPECT_EQ(Shown(s, "Shape10(0)"), "True");
         EXPECT_EQ(Shown(s, "Shape10(1)"), "True");

@@ -542,7 +542,8 @@ void ExpectLeftForGood(Session& s, int16_t stage, int16_t health)
     EXPECT_EQ(s.game.MissionStage, stage);
     EXPECT_EQ(s.game.Health, health);
     EXPECT_TRUE(s.Sounds().empty());
-    EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"}) << "nothing was saved";
+    EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"});
+    EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), kAllOpenWithSound) << "nothing was saved";
 }
 
 TEST(FightEndings, KeyTLeavesDuringTheFillTheStagePauseTheFailureOrTheEnemyTurn)
@@ -556,6 +557,7 @@ TEST(FightEndings, KeyTLeavesDuringTheFillTheStagePauseTheFailureOrTheEnemyTurn)
         s.AdvanceUntil([&] { return s.game.timers[kFillTimer].Enabled(); });
         ASSERT_TRUE(s.game.timers[kBombClock].Enabled());
         s.Run("call StartBulletTime");
+        Set(s, {"Strength 1"});  // a value the saved progress does not hold
         s.Key(84);
         ExpectLeftForGood(s, 2, 33);
     }
