@@ -114,7 +114,8 @@ TEST(CampaignLevelUp, PipsShowThePointsOkSavesTheChoiceAndNoPlusIsOfferedFromTwo
         // Every row offers its "+", MOC's first pip shows; OK waits for a choice, the description for the pointer.
         EXPECT_EQ(Shown(s, "LevelUpScreen"), "True");
         for (int r = 0; r < 5; ++r) EXPECT_EQ(Shown(s, "Label10(" + std::to_string(r) + ")"), "True") << r;
-        for (int k = 0; k < 10; ++k) EXPECT_EQ(Shown(s, "Shape10(" + std::to_string(k) + ")"), k == 0 ? "True" : "False") << k;
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(Shown(s, "Shape10(" + std::to_string(k) + ")"), k == 0 ? "True" : "False") << k;
         EXPECT_EQ(Shown(s, "Command7"), "False");
         EXPECT_EQ(Shown(s, "Label11"), "True");
         EXPECT_EQ(s.Print("Label11.Caption"), "\"\"");

@@ -35,8 +35,8 @@ std::vector<std::string> Order(const Game& g)
 using Captions = std::vector<std::string>;
 
 // Every resource counter full, and the skill panel lit for them.
-const std::string kRich =
-    "set Resources(0) 6\nset Resources(2) 6\nset Resources(3) 6\nset Resources(4) 6\nset Resources(5) 6\ncall RefreshHeroPanel";
+const std::string kRich = "set Resources(0) 6\nset Resources(2) 6\nset Resources(3) 6\nset Resources(4) 6\n"
+                          "set Resources(5) 6\ncall RefreshHeroPanel";
 
 // The main menu and the options from the keyboard alone: the focus walks the buttons in reading order and
 // wraps round, Shift+Tab walks back, Enter and Space press as a click does and the new screen gets the focus.

@@ -27,9 +27,10 @@ TEST(StartUp, ShowsTheMainMenuOverALockedBoardWithItsBorder)
     // caption reaches; the level-up rows in the order shown.
     const std::pair<const char*, const char*> shown[] = {
         {"MainMenuScreen.Left", "2280"}, {"MainMenuScreen.Top", "960"}, {"BriefingScreen.Left", "1560"},
-        {"Label10(2).Top", "1290"}, {"Shape10(3).Left", "2430"}, {"Shape10(3).Top", "1090"}, {"Shape10(3).Width", "195"},
-        {"Image2(0).Top", "120"}, {"Image2(6).Top", "160"}, {"Image6(29).Visible", "False"}, {"InputReady", "False"},
-        {"SelectedCell", "-1"}, {"Board(19)", "-1"}, {"Pointer", "NormalCursor"},
+        {"Label10(2).Top", "1290"}, {"Shape10(3).Left", "2430"}, {"Shape10(3).Top", "1090"},
+        {"Shape10(3).Width", "195"}, {"Image2(0).Top", "120"}, {"Image2(6).Top", "160"},
+        {"Image6(29).Visible", "False"}, {"InputReady", "False"}, {"SelectedCell", "-1"}, {"Board(19)", "-1"},
+        {"Pointer", "NormalCursor"},
         {"StageDoneLabel.Caption", "\"Zadanie wykonane!\""},
         {"NoMovesLabel.Caption", "\"Brak możliwych ruchów\""},
         {"MissionFailedLabel.Caption", "\"Misja nieudana!\""},

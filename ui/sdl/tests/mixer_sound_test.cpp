@@ -31,9 +31,9 @@ void WriteWav(const std::filesystem::path& file, const Wav& wav = {})
     const auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
     const uint16_t block = static_cast<uint16_t>(wav.channels * wav.bits / 8);
     const uint32_t bytes = wav.frames * block;
-    testing::WriteFile(file, "RIFF" + u32(36 + bytes) + "WAVEfmt " + u32(16) + u16(1) + u16(wav.channels) + u32(wav.rate) +
-                                 u32(wav.rate * block) + u16(block) + u16(wav.bits) + "data" + u32(bytes) +
-                                 std::string(bytes, char(wav.level)));
+    testing::WriteFile(file, "RIFF" + u32(36 + bytes) + "WAVEfmt " + u32(16) + u16(1) + u16(wav.channels) +
+                                 u32(wav.rate) + u32(wav.rate * block) + u16(block) + u16(wav.bits) + "data" +
+                                 u32(bytes) + std::string(bytes, char(wav.level)));
 }
 
 class MixerSoundTest : public ::testing::Test {

@@ -14,9 +14,9 @@ TEST(Scale, LargestWholeScaleThatFitsTheUsableArea)
 {
     // A 1440-line screen less a panel gets 3x; none more than 4x; one too small for 1x still 1x; and at the edges
     // exactly enough fits, one pixel less does not.
-    for (const auto& [width, height, scale] : {std::tuple{1024, 700, 1}, {1366, 768, 1}, {1920, 1040, 2}, {2560, 1408, 3},
-                                               {3840, 2100, 4}, {7680, 4300, 4}, {800, 500, 1}, {1728, 3 * 447 + 64, 3},
-                                               {1727, 3 * 447 + 64, 2}, {1728, 3 * 447 + 63, 2}})
+    for (const auto& [width, height, scale] :
+         {std::tuple{1024, 700, 1}, {1366, 768, 1}, {1920, 1040, 2}, {2560, 1408, 3}, {3840, 2100, 4}, {7680, 4300, 4},
+          {800, 500, 1}, {1728, 3 * 447 + 64, 3}, {1727, 3 * 447 + 64, 2}, {1728, 3 * 447 + 63, 2}})
         EXPECT_EQ(FittingScale(width, height), scale) << width << " x " << height;
 }
 
