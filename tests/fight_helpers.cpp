@@ -63,6 +63,14 @@ void Set(Session& s, std::initializer_list<std::string> assignments)
     for (const std::string& assignment : assignments) ASSERT_EQ(s.Run("set " + assignment), 0) << assignment;
 }
 
+void Expect(Session& s, std::initializer_list<std::string> values)
+{
+    for (const std::string& value : values) {
+        const size_t space = value.find(' ');
+        EXPECT_EQ(s.Print(value.substr(0, space)), value.substr(space + 1)) << value.substr(0, space);
+    }
+}
+
 void Settle(Session& s)
 {
     s.AdvanceUntil([&] { return s.game.InputReady && NothingRunning(s.game.timers); });

@@ -39,6 +39,9 @@ void PlayRun(Session& s, const char* abc);
 // Sets game variables, each "Name Value".
 void Set(Session& s, std::initializer_list<std::string> assignments);
 
+// Checks what the game shows, each "Name Value" as the scenario language prints it ("Label6.Caption \"28\"").
+void Expect(Session& s, std::initializer_list<std::string> values);
+
 // Until the board is the player's again: nothing animating, no attack, input released.
 void Settle(Session& s);
 
