@@ -63,11 +63,13 @@ void Set(Session& s, std::initializer_list<std::string> assignments)
     for (const std::string& assignment : assignments) ASSERT_EQ(s.Run("set " + assignment), 0) << assignment;
 }
 
-void Expect(Session& s, std::initializer_list<std::string> values)
+void Expect(Session& s, std::initializer_list<std::string> values, std::source_location at)
 {
     for (const std::string& value : values) {
         const size_t space = value.find(' ');
-        EXPECT_EQ(s.Print(value.substr(0, space)), value.substr(space + 1)) << value.substr(0, space);
+        const std::string name = value.substr(0, space), expected = value.substr(space + 1), shown = s.Print(name);
+        if (shown != expected)
+            ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << name << " = " << shown << ", expected " << expected;
     }
 }
 

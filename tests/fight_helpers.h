@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ void PlayRun(Session& s, const char* abc);
 void Set(Session& s, std::initializer_list<std::string> assignments);
 
 // Checks what the game shows, each "Name Value" as the scenario language prints it ("Label6.Caption \"28\"").
-void Expect(Session& s, std::initializer_list<std::string> values);
+void Expect(Session& s, std::initializer_list<std::string> values,
+            std::source_location at = std::source_location::current());
 
 // Until the board is the player's again: nothing animating, no attack, input released.
 void Settle(Session& s);
