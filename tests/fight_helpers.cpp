@@ -69,7 +69,8 @@ void Expect(Session& s, std::initializer_list<std::string> values, std::source_l
         const size_t space = value.find(' ');
         const std::string name = value.substr(0, space), expected = value.substr(space + 1), shown = s.Print(name);
         if (shown != expected)
-            ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << name << " = " << shown << ", expected " << expected;
+            ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+                << name << " = " << shown << ", expected " << expected;
     }
 }
 

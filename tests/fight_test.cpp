@@ -484,7 +484,8 @@ void ExpectLeftForGood(Session& s, int16_t stage, int16_t health)
     EXPECT_TRUE(s.game.timers[kHintTimer].Enabled()) << "the tutorial's pages go on turning";
     s.Sounds();
     s.Advance(10000);
-    Expect(s, {"MainMenuScreen.Visible True", "MissionMenuScreen.Visible False", "MissionCompleteScreen.Visible False"});
+    Expect(s, {"MainMenuScreen.Visible True", "MissionMenuScreen.Visible False",
+               "MissionCompleteScreen.Visible False"});
     EXPECT_EQ(s.game.MissionStage, stage);
     EXPECT_EQ(s.game.Health, health);
     EXPECT_TRUE(s.Sounds().empty());
