@@ -74,9 +74,8 @@ TEST(Keyboard, MainMenuAndOptions)
     EXPECT_EQ(g.TutorialOn, 1);
     ASSERT_EQ(s.Run("key 9 shift\nkey 9 shift"), 0);
     EXPECT_EQ(Focus(g), "Powrót");
-    s.Key(kEscape);
-    EXPECT_TRUE(g.screen.MainMenuScreen->visible) << "Escape goes back as Powrót does";
-    EXPECT_FALSE(g.screen.OptionsScreen->visible);
+    s.Key(kEscape);  // back as Powrót goes
+    testing::Expect(s, {"MainMenuScreen.Visible True", "OptionsScreen.Visible False"});
     EXPECT_EQ(Focus(g), "Gra");
     EXPECT_EQ(testing::ReadFile(s.folder().File("config.cfg")), " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n")
         << "options saved on leaving";
@@ -118,17 +117,14 @@ TEST(Keyboard, MissionListBriefingAndTheGameScreen)
     EXPECT_EQ(Focus(g), "Rozpocznij misję ->");
     s.Key(kTab);
     s.Key(kSpace);
-    ASSERT_TRUE(g.screen.MissionMenuScreen->visible);
-    EXPECT_FALSE(g.screen.BriefingScreen->visible);
+    testing::Expect(s, {"MissionMenuScreen.Visible True", "BriefingScreen.Visible False"});
     EXPECT_EQ(Focus(g), "Misja 1");
     s.Key(kEnter);
-    s.Key(kEscape);
-    EXPECT_TRUE(g.screen.MissionMenuScreen->visible) << "Escape on the briefing: back to the list";
-    EXPECT_FALSE(g.screen.BriefingScreen->visible);
+    s.Key(kEscape);  // on the briefing: back to the list
+    testing::Expect(s, {"MissionMenuScreen.Visible True", "BriefingScreen.Visible False"});
     EXPECT_EQ(Focus(g), "Misja 1");
-    s.Key(kEscape);
-    EXPECT_TRUE(g.screen.MainMenuScreen->visible) << "Escape on the list: back to the main menu";
-    EXPECT_FALSE(g.screen.MissionMenuScreen->visible);
+    s.Key(kEscape);  // on the list: back to the main menu
+    testing::Expect(s, {"MainMenuScreen.Visible True", "MissionMenuScreen.Visible False"});
     EXPECT_EQ(Focus(g), "Gra");
     s.Key(kEnter);
     s.Key(kEnter);
@@ -140,19 +136,17 @@ TEST(Keyboard, MissionListBriefingAndTheGameScreen)
     s.Key(kTab);
     EXPECT_EQ(Focus(g), "(none)") << "nothing on the game screen takes the focus";
     s.Key(kEscape);
-    EXPECT_TRUE(g.screen.ReturnPrompt->visible);
+    testing::Expect(s, {"ReturnPrompt.Visible True"});
+    s.Key(kEscape);  // again: the question taken back
+    testing::Expect(s, {"ReturnPrompt.Visible False"});
     s.Key(kEscape);
-    EXPECT_FALSE(g.screen.ReturnPrompt->visible) << "Escape again takes the question back";
-    s.Key(kEscape);
-    s.Key('A');
-    EXPECT_TRUE(g.screen.ReturnPrompt->visible) << "a key that is no answer leaves it";
+    s.Key('A');  // no answer: the question stays
+    testing::Expect(s, {"ReturnPrompt.Visible True"});
     s.Key(kKeyN);
-    EXPECT_FALSE(g.screen.ReturnPrompt->visible);
+    testing::Expect(s, {"ReturnPrompt.Visible False"});
     s.Key(kEscape);
-    s.Key(kEnter);
-    ASSERT_TRUE(g.screen.MainMenuScreen->visible) << "Enter answered yes";
-    EXPECT_FALSE(g.screen.ReturnPrompt->visible);
-    EXPECT_FALSE(g.screen.BoardCursor->visible) << "and pressed no cell";
+    s.Key(kEnter);  // yes, and no cell pressed
+    testing::Expect(s, {"MainMenuScreen.Visible True", "ReturnPrompt.Visible False", "BoardCursor.Visible False"});
     EXPECT_EQ(Focus(g), "(none)");
     s.Key(kTab);
     EXPECT_EQ(Focus(g), "Gra");
