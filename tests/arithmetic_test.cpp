@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/arithmetic.h"
 
 namespace kr {
@@ -7,16 +9,9 @@ namespace {
 
 TEST(Arithmetic, HalvesGoToTheEvenNeighbour)
 {
-    EXPECT_EQ(RoundHalfEven(0.5), 0);
-    EXPECT_EQ(RoundHalfEven(1.5), 2);
-    EXPECT_EQ(RoundHalfEven(2.5), 2);
-    EXPECT_EQ(RoundHalfEven(37.5), 38);
-    EXPECT_EQ(RoundHalfEven(62.5), 62);
-    EXPECT_EQ(RoundHalfEven(-2.5), -2);
-    EXPECT_EQ(RoundHalfEven(-3.5), -4);
-    EXPECT_EQ(RoundHalfEven(99.5), 100);
-    EXPECT_EQ(RoundHalfEven(2.4999), 2);
-    EXPECT_EQ(RoundHalfEven(2.5001), 3);
+    for (const auto& [value, rounded] : {std::pair{0.5, 0}, {1.5, 2}, {2.5, 2}, {37.5, 38}, {62.5, 62}, {-2.5, -2},
+                                          {-3.5, -4}, {99.5, 100}, {2.4999, 2}, {2.5001, 3}})
+        EXPECT_EQ(RoundHalfEven(value), rounded) << value;
 }
 
 TEST(Arithmetic, SixteenBitOverflowIsAnError)

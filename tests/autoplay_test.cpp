@@ -1,11 +1,9 @@
 // The self-playing player the benchmarks and the soak rely on: it reads the stage's needs, and it can win.
 #include <gtest/gtest.h>
 
-#include "shell/startup.h"
 #include "tests/fight_helpers.h"
 #include "tests/session.h"
 #include "tools/autoplay.h"
-#include "ui/headless.h"
 
 namespace kr {
 namespace {
@@ -36,28 +34,18 @@ TEST(Autoplay, PrefersWhatTheStageNeedsAndForeseesTheIconsThatFall)
 TEST(Autoplay, WinsTheFirstMissionsAndSaysHowAGameWasLost)
 {
     for (uint32_t seed = 1; seed <= 3; ++seed) {
-        TempFolder folder;
-        ui::ScriptedMessages messages;
-        ui::RecordedSound sound;
-        Game g{Host{messages, sound}, folder.File("config.cfg")};
-        StartUp(g, seed);
-        g.UnlockedMissions = 2;
-        const MissionResult result = PlayMission(g, 1);
+        Session s(seed, ProgressText({2, 0, 0, 0, 0, 0, 0, 0}));
+        const MissionResult result = PlayMission(s.game, 1);
         EXPECT_EQ(result.ending, Ending::Won) << "seed " << seed;
         EXPECT_GT(result.skills, 0) << "seed " << seed;
     }
     // A fresh hero against the last mission's enemies is shot down; a mission not yet open is not played.
-    TempFolder folder;
-    ui::ScriptedMessages messages;
-    ui::RecordedSound sound;
-    Game g{Host{messages, sound}, folder.File("config.cfg")};
-    StartUp(g, 1);
-    g.UnlockedMissions = 1;
-    EXPECT_EQ(PlayMission(g, 9).milliseconds, 0);
-    g.UnlockedMissions = 10;
-    g.screen.MissionMenuScreen->visible = false;
-    g.screen.MainMenuScreen->visible = true;
-    EXPECT_EQ(PlayMission(g, 9).ending, Ending::EnemyFire);
+    Session s(1);
+    EXPECT_EQ(PlayMission(s.game, 9).milliseconds, 0);
+    s.game.UnlockedMissions = 10;
+    s.game.screen.MissionMenuScreen->visible = false;
+    s.game.screen.MainMenuScreen->visible = true;
+    EXPECT_EQ(PlayMission(s.game, 9).ending, Ending::EnemyFire);
 }
 
 }  // namespace

@@ -8,52 +8,22 @@
 
 #include "board/resolve.h"
 #include "game/timer_numbers.h"
+#include "tests/fight_helpers.h"
 #include "tests/session.h"
 
 namespace kr {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadFile;
-using testing::Session;
+using namespace testing;
 
-// The progress file's text: unlocked missions, sound, MOC, INTELIGENCJA, ZRĘCZNOŚĆ, WYTRZYMAŁOŚĆ, CELNOŚĆ,
-// tutorial.
-std::string Progress(std::initializer_list<int> values)
-{
-    std::string text;
-    for (int value : values) text += " " + std::to_string(value) + " \r\n";
-    return text;
-}
-
-// Row 1 reads k k 3 k over a quiet pattern: swapping cells 13 and 14 lines up three icons of kind k.
-std::string RunOfThree(char k)
-{
-    return std::string{k, k, '3', k} + "2302\n23023023\n30230230\n02302302\n23023023\n30230230\n02302302\n55053023\n";
-}
-
-// One real move that lines up three icons of kind k.
-void PlayRun(Session& s, char kind)
-{
-    s.SetBoard(RunOfThree(kind));
-    ASSERT_TRUE(FindRuns(s.game.Board, s.game.GreenFlag).empty());
-    s.Press(13);
-    s.Press(14);
-}
-
-// Plays mission m from the mission menu: its last stage is reached as the stage-done pause would reach it,
-// and its goal is finished by a real move. Ends on the mission-complete screen.
+// Plays mission m from the mission list: its last stage is reached as the stage-done pause would reach it, and
+// its goal is finished by a real move. Ends on the mission-complete screen.
 void WinMission(Session& s, int m, int lastStage)
 {
-    s.Click("\"Misja " + std::to_string(m + 1) + "\"");
-    s.Click("\"Rozpocznij misję ->\"");
-    s.Advance(64 * 30);
-    s.Run("set MissionStage " + std::to_string(lastStage));
-    s.Run("call SetUpStage " + std::to_string(m) + " " + std::to_string(lastStage));
-    s.Advance(64 * 30);
-    ASSERT_TRUE(s.game.InputReady);
+    Enter(s, m, lastStage);
     s.Run("set EnemyHitChance 0\nset EnemyHealth 1\nset TerminalWork 1\nset BombWork 1");
-    PlayRun(s, s.game.EnemyRequired ? '1' : '4');
+    StartRun(s, s.game.EnemyRequired ? "111" : "444");
     s.AdvanceUntil([&] { return s.game.screen.MissionCompleteScreen->visible; });
 }
 
@@ -66,176 +36,122 @@ TEST(CampaignMission1, ANewPlayerWinsMission1AndSpendsTheFirstPoint)
     Session s(31, "");  // no progress file yet
     const fs::path config = s.folder().File("config.cfg");
     EXPECT_EQ(s.game.UnlockedMissions, 1);
-    s.Click("\"Gra\"");
-    s.Click("\"Misja 1\"");
-    s.Click("\"Rozpocznij misję ->\"");
-    s.Advance(64 * 30);
+    s.StartMission(0);
     ASSERT_TRUE(s.game.InputReady);
-    EXPECT_EQ(Shown(s, "GoalPanel(2)"), "True");
-    EXPECT_EQ(Shown(s, "GoalPanel(1)"), "False");
+    Expect(s, {"GoalPanel(2).Visible True", "GoalPanel(1).Visible False"});
 
     // The door: opened by a real move, then "Zadanie wykonane!" blinks ten times 700 ms apart.
     s.Run("set TerminalWork 1");
-    PlayRun(s, '4');
+    StartRun(s, "444");
     const int64_t done = s.AdvanceUntil([&] { return s.game.screen.StageDoneLabel->visible; });
     EXPECT_EQ(s.game.timers[kStageDonePause].tag, "10");
     EXPECT_EQ(s.game.timers[kStageDonePause].Interval(), 700);
-    EXPECT_EQ(s.Print("DoneFrame(2).Visible"), "True");
-    EXPECT_FALSE(s.game.InputReady);
+    Expect(s, {"DoneFrame(2).Visible True", "InputReady False"});
     for (int tick = 1; tick <= 9; ++tick) {
+        SCOPED_TRACE("tick " + std::to_string(tick));
         s.Advance(static_cast<int>(done + 700 * tick - 1 - s.game.timers.Now()));
-        EXPECT_EQ(Shown(s, "StageDoneLabel"), tick % 2 == 1 ? "True" : "False") << "before tick " << tick;
+        Expect(s, {tick % 2 == 1 ? "StageDoneLabel.Visible True" : "StageDoneLabel.Visible False"});
         s.Advance(1);
-        EXPECT_EQ(Shown(s, "StageDoneLabel"), tick % 2 == 1 ? "False" : "True") << "after tick " << tick;
-        EXPECT_EQ(s.game.MissionStage, 0);
+        Expect(s, {tick % 2 == 1 ? "StageDoneLabel.Visible False" : "StageDoneLabel.Visible True", "MissionStage 0"});
     }
     s.Advance(699);
-    EXPECT_EQ(s.game.MissionStage, 0);
+    Expect(s, {"MissionStage 0"});
     s.Advance(1);
-    EXPECT_EQ(s.game.MissionStage, 1);
-    EXPECT_EQ(Shown(s, "StageDoneLabel"), "False");
+    Expect(s, {"MissionStage 1", "StageDoneLabel.Visible False", "GoalPanel(2).Visible False",
+               "GoalPanel(1).Visible True"});
     EXPECT_FALSE(s.game.timers[kStageDonePause].Enabled());
-    EXPECT_EQ(Shown(s, "GoalPanel(2)"), "False");
-    EXPECT_EQ(Shown(s, "GoalPanel(1)"), "True");
-    EXPECT_EQ(s.Print("GoalPanel(1).Top"), "0");
-    EXPECT_EQ(s.Print("Image9.Picture"), "portrait 0");
-    EXPECT_EQ(Shown(s, "RequiredFrame(1)"), "True");
-    EXPECT_EQ(s.game.EnemyHealth, 25);
     EXPECT_FALSE(fs::exists(config)) << "nothing is saved between stages";
 
     // The robot, beaten by a real move; 7 s later the mission is won.
     s.Advance(64 * 30);
     ASSERT_TRUE(s.game.InputReady);
     s.Run("set EnemyHealth 1");
-    PlayRun(s, '1');
+    StartRun(s, "111");
     s.AdvanceUntil([&] { return s.game.screen.StageDoneLabel->visible; });
     s.Advance(6999);
-    EXPECT_EQ(Shown(s, "MissionCompleteScreen"), "False");
+    Expect(s, {"MissionCompleteScreen.Visible False"});
     s.Advance(1);
-    EXPECT_EQ(Shown(s, "MenuLayer"), "True");
-    EXPECT_EQ(Shown(s, "MissionCompleteScreen"), "True");
-    EXPECT_EQ(Shown(s, "Label15"), "True");
-    EXPECT_EQ(s.Print("Label15.Caption"), "\"MISJA UKOŃCZONA!\"");
-    EXPECT_EQ(s.Print("Command9.Tag"), "\"0\"");
+    Expect(s, {"MissionCompleteScreen.Visible True", "Label15.Caption \"MISJA UKOŃCZONA!\""});
     EXPECT_FALSE(fs::exists(config));
 
-    // "Wymiatam!" opens "Misja 2" and saves at once; then the level-up screen offers all five rows.
+    // "Wymiatam!" opens "Misja 2" and saves at once; then the level-up screen offers the first point.
     s.Click("\"Wymiatam!\"");
-    EXPECT_EQ(ReadFile(config), Progress({2, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ReadFile(config), ProgressText({2, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"}) << "no temporary file is left";
-    EXPECT_EQ(Shown(s, "MissionCompleteScreen"), "False");
-    EXPECT_EQ(Shown(s, "LevelUpScreen"), "True");
-    for (int r = 0; r < 5; ++r) EXPECT_EQ(Shown(s, "Label10(" + std::to_string(r) + ")"), "True") << r;
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(Shown(s, "Shape10(" + std::to_string(k) + ")"), "False") << k;
-    EXPECT_EQ(Shown(s, "Command7"), "False");
-    EXPECT_EQ(Shown(s, "Label11"), "True");
-    EXPECT_EQ(s.Print("Label11.Caption"), "\"\"");
-
-    s.Click("Label10(0)");  // "+" on MOC
-    EXPECT_EQ(s.game.Strength, 1);
-    EXPECT_EQ(Shown(s, "Shape10(0)"), "True");
-    EXPECT_EQ(Shown(s, "Shape10(1)"), "False");
-    for (int r = 0; r < 5; ++r) EXPECT_EQ(Shown(s, "Label10(" + std::to_string(r) + ")"), "False") << r;
-    EXPECT_EQ(Shown(s, "Label11"), "False");
-    EXPECT_EQ(Shown(s, "Command7"), "True");
-    EXPECT_EQ(ReadFile(config), Progress({2, 0, 0, 0, 0, 0, 0, 0})) << "the point is saved by OK";
-
-    s.Click("\"OK\"");
-    EXPECT_EQ(ReadFile(config), Progress({2, 0, 1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Shown(s, "LevelUpScreen"), "False");
-    EXPECT_EQ(Shown(s, "MissionMenuScreen"), "True");
-    EXPECT_EQ(s.Print("Command4(1).Enabled"), "True");
-    EXPECT_EQ(s.Print("Command4(2).Enabled"), "False");
-
-    // The new mission opens with the second skill.
-    s.Click("\"Misja 2\"");
-    s.Click("\"Rozpocznij misję ->\"");
-    EXPECT_EQ(s.game.MaxHealth, 40);
-    EXPECT_EQ(Shown(s, "SkillFrames(1)"), "True");
-    EXPECT_EQ(Shown(s, "SkillFrames(2)"), "False");
+    Expect(s, {"MissionCompleteScreen.Visible False", "LevelUpScreen.Visible True"});
 }
 
 // --- Level-ups ---------------------------------------------------------------------------------------------
 
 TEST(CampaignLevelUp, WinningAnOlderMissionAgainUnlocksAndSavesNothing)
 {
-    const std::string saved = Progress({5, 1, 1, 1, 1, 1, 0, 1});  // four points spent
+    const std::string saved = ProgressText({5, 1, 1, 1, 1, 1, 0, 1});  // four points spent
     Session s(32, saved);
-    s.Click("\"Gra\"");
-    WinMission(s, 0, 1);
+    WinMission(s, 3, 2);  // "Misja 4", the newest but one
     s.Click("\"Wymiatam!\"");
-    EXPECT_EQ(Shown(s, "LevelUpScreen"), "False");
-    EXPECT_EQ(Shown(s, "MissionMenuScreen"), "True");
-    EXPECT_EQ(s.game.UnlockedMissions, 5);
-    EXPECT_EQ(s.Print("Command4(4).Enabled"), "True");
-    EXPECT_EQ(s.Print("Command4(5).Enabled"), "False");
+    Expect(s, {"LevelUpScreen.Visible False", "MissionMenuScreen.Visible True", "UnlockedMissions 5",
+               "Command4(4).Enabled True", "Command4(5).Enabled False"});
     EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), saved);
 }
 
-TEST(CampaignLevelUp, PipsShowThePointsAndNoPlusIsOfferedFromTwoUp)
+TEST(CampaignLevelUp, PipsShowThePointsOkSavesTheChoiceAndNoPlusIsOfferedFromTwoUp)
 {
     {
-        Session s(33, Progress({2, 0, 1, 0, 0, 0, 0, 0}));  // MOC 1, one point spent of one
-        s.Click("\"Gra\"");
+        Session s(33, ProgressText({2, 0, 1, 0, 0, 0, 0, 0}));  // MOC 1, one point spent of one
+        const fs::path config = s.folder().File("config.cfg");
         WinMission(s, 1, 2);
         s.Click("\"Wymiatam!\"");
-        EXPECT_EQ(s.game.UnlockedMissions, 3);
-        EXPECT_EQ(Shown(s, "LevelUpScreen"), "True");
-        EXPECT_EQ(Shown(s, "Shape10(0)"), "True");
-        EXPECT_EQ(Shown(s, "Shape10(1)"), "False");
-        EXPECT_EQ(Shown(s, "Label10(0)"), "True");
+        // Every row offers its "+", MOC's first pip shows; OK waits for a choice, the description for the pointer.
+        Expect(s, {"UnlockedMissions 3", "LevelUpScreen.Visible True", "Command7.Visible False",
+                   "Label11.Visible True", "Label11.Caption \"\""});
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(Shown(s, "Label10(" + std::to_string(r) + ")"), "True") << r;
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(Shown(s, "Shape10(" + std::to_string(k) + ")"), k == 0 ? "True" : "False") << k;
         s.Click("Label10(0)");
-        EXPECT_EQ(s.game.Strength, 2);
-        EXPECT_EQ(Shown(s, "Shape10(1)"), "True");
+        Expect(s, {"Strength 2", "Shape10(1).Visible True", "Label11.Visible False", "Command7.Visible True"});
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(Shown(s, "Label10(" + std::to_string(r) + ")"), "False") << r;
+        EXPECT_EQ(ReadFile(config), ProgressText({3, 0, 1, 0, 0, 0, 0, 0})) << "the point is saved by OK";
         s.Click("\"OK\"");
+        EXPECT_EQ(ReadFile(config), ProgressText({3, 0, 2, 0, 0, 0, 0, 0}));
+        Expect(s, {"MissionMenuScreen.Visible True"});
 
-        // At the next level-up MOC is full: two pips and no "+"; the other rows still offer one.
+        // At the next level-up MOC is full: two pips and no "+"; the other rows still offer one, and OK waits
+        // for this level-up's choice too.
         WinMission(s, 2, 2);
         s.Click("\"Wymiatam!\"");
-        EXPECT_EQ(Shown(s, "LevelUpScreen"), "True");
-        EXPECT_EQ(Shown(s, "Label10(0)"), "False");
-        EXPECT_EQ(Shown(s, "Shape10(0)"), "True");
-        EXPECT_EQ(Shown(s, "Shape10(1)"), "True");
+        Expect(s, {"LevelUpScreen.Visible True", "Command7.Visible False", "Label10(0).Visible False",
+                   "Shape10(0).Visible True", "Shape10(1).Visible True"});
         for (int r = 1; r < 5; ++r) EXPECT_EQ(Shown(s, "Label10(" + std::to_string(r) + ")"), "True") << r;
         s.Click("Label10(2)");  // CELNOŚĆ
         s.Click("\"OK\"");
-        EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), Progress({4, 0, 2, 0, 0, 0, 1, 0}));
+        EXPECT_EQ(ReadFile(config), ProgressText({4, 0, 2, 0, 0, 0, 1, 0}));
     }
     {
         // A hand-edited CELNOŚĆ of 3 shows both pips and never gets a "+".
-        Session s(34, Progress({5, 0, 0, 0, 0, 0, 3, 0}));
+        Session s(34, ProgressText({5, 0, 0, 0, 0, 0, 3, 0}));
         EXPECT_EQ(s.game.Accuracy, 3);
-        s.Click("\"Gra\"");
         WinMission(s, 0, 1);
         s.Click("\"Wymiatam!\"");
-        EXPECT_EQ(Shown(s, "LevelUpScreen"), "True");
-        EXPECT_EQ(Shown(s, "Label10(2)"), "False");
-        EXPECT_EQ(Shown(s, "Shape10(4)"), "True");
-        EXPECT_EQ(Shown(s, "Shape10(5)"), "True");
+        Expect(s, {"LevelUpScreen.Visible True", "Label10(2).Visible False", "Shape10(4).Visible True",
+                   "Shape10(5).Visible True"});
         for (int r : {0, 1, 3, 4}) EXPECT_EQ(Shown(s, "Label10(" + std::to_string(r) + ")"), "True") << r;
     }
 }
 
 TEST(CampaignFailure, ALostMissionChangesNoSavedValue)
 {
-    const std::string saved = Progress({3, 1, 1, 0, 2, 0, 0, 1});
+    const std::string saved = ProgressText({3, 1, 1, 0, 2, 0, 0, 1});
     Session s(35, saved);
-    s.Click("\"Gra\"");
-    s.Click("\"Misja 3\"");
-    s.Click("\"Rozpocznij misję ->\"");
-    s.Advance(64 * 30);
+    s.StartMission(2);
     s.Run("set Health 1");
-    s.SetBoard(RunOfThree('0').replace(0, 4, "0230"));  // swapping 13 and 14 lines nothing up
-    s.Press(13);
-    s.Press(14);
+    Lay(s, Board({}));
+    Swap(s, 11, 12);  // lines nothing up
     s.AdvanceUntil([&] { return s.game.screen.MissionMenuScreen->visible; });
     EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), saved);
     EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"}) << "nothing was written";
-    EXPECT_EQ(s.game.UnlockedMissions, 3);
-    EXPECT_EQ(s.game.Strength, 1);
-    EXPECT_EQ(s.game.Dexterity, 2);
+    Expect(s, {"UnlockedMissions 3", "Strength 1", "Dexterity 2"});
     s.Click("\"Misja 3\"");
-    EXPECT_EQ(Shown(s, "BriefingScreen"), "True") << "the mission can be chosen again";
+    Expect(s, {"BriefingScreen.Visible True"});  // the mission can be chosen again
 }
 
 TEST(CampaignStageEnd, ADoorOpenedOnATurnThatLeavesNoMoveClosesTheStageOnTheNextTurn)
@@ -248,19 +164,17 @@ TEST(CampaignStageEnd, ADoorOpenedOnATurnThatLeavesNoMoveClosesTheStageOnTheNext
         s.StartMission(0);
         s.Run("set TerminalWork 1");
         s.SetBoard(nearlyDead);
-        s.Press(13);
-        s.Press(14);
+        Swap(s, 13, 14);
         s.AdvanceUntil([&] { return s.game.screen.NoMovesLabel->visible || s.game.screen.StageDoneLabel->visible; });
         if (!s.game.screen.NoMovesLabel->visible) continue;  // this refill left a move: try another seed
 
-        EXPECT_FALSE(s.game.TerminalRequired);
-        EXPECT_EQ(Shown(s, "DoneFrame(2)"), "True");
-        EXPECT_EQ(Shown(s, "StageDoneLabel"), "False") << "the renewal replaces the goal check";
+        // The renewal replaces the goal check.
+        Expect(s, {"TerminalRequired False", "DoneFrame(2).Visible True", "StageDoneLabel.Visible False"});
         EXPECT_FALSE(s.game.timers[kStageDonePause].Enabled());
         s.Advance(64 * 30);
         ASSERT_TRUE(s.game.InputReady);
         EXPECT_FALSE(s.game.timers[kStageDonePause].Enabled());
-        PlayRun(s, '0');
+        StartRun(s, "000");
         s.AdvanceUntil([&] { return s.game.screen.StageDoneLabel->visible; });
         s.Advance(7000);
         EXPECT_EQ(s.game.MissionStage, 1);
@@ -337,7 +251,7 @@ void Scuff(Session& s)
 
 TEST(CampaignStages, EveryStagePlacesItsPanelsMandatoryFirst)
 {
-    Session s(36, Progress({3, 0, 0, 0, 0, 0, 0, 0}));
+    Session s(36, ProgressText({3, 0, 0, 0, 0, 0, 0, 0}));
     s.StartMission(0);
     const char* const panels[3] = {"GoalPanel(0)", "GoalPanel(1)", "GoalPanel(2)"};
     for (const StageRow& row : kStages) {
@@ -359,10 +273,9 @@ TEST(CampaignStages, EveryStagePlacesItsPanelsMandatoryFirst)
             EXPECT_EQ(Shown(s, "RequiredFrame(" + k + ")"), framed[p] ? "True" : "False") << panels[p];
             EXPECT_EQ(Shown(s, "DoneFrame(" + k + ")"), "False") << panels[p];
         }
-        EXPECT_EQ(s.Print("BombWorkBar.Width"), "735");
-        EXPECT_EQ(s.Print("BombTimeBar.Width"), "735");
-        EXPECT_EQ(s.Print("EnemyHealthBar.Width"), "1455");
-        EXPECT_EQ(s.Print("TerminalWorkBar.Width"), "1455");
+        Expect(s, {"BombWorkBar.Width 735", "BombTimeBar.Width 735", "EnemyHealthBar.Width 1455",
+                   "TerminalWorkBar.Width 1455", "SwapUnmatched False", "ImmobilisedTurns 0", "InputReady False",
+                   "MenuLayer.Visible False"});
         const Game& g = s.game;
         EXPECT_EQ(g.BombPresent, row.bombTop >= 0);
         EXPECT_EQ(g.EnemyPresent, row.enemyTop >= 0);
@@ -384,10 +297,6 @@ TEST(CampaignStages, EveryStagePlacesItsPanelsMandatoryFirst)
         }
         EXPECT_EQ(g.Health, g.MaxHealth);
         EXPECT_EQ(g.Resources, (std::array<int16_t, 6>{}));
-        EXPECT_FALSE(g.SwapUnmatched);
-        EXPECT_EQ(g.ImmobilisedTurns, 0);
-        EXPECT_FALSE(g.InputReady);
-        EXPECT_EQ(Shown(s, "MenuLayer"), "False");
         for (int k = 0; k < 7; ++k)
             EXPECT_EQ(Shown(s, "SkillFrames(" + std::to_string(k) + ")"), k < 3 ? "True" : "False") << k;
     }
@@ -408,9 +317,8 @@ TEST(CampaignStages, EveryStagePlacesItsPanelsMandatoryFirst)
         s.game.screen.MenuLayer->visible = false;
         s.game.timers[kFillTimer].SetEnabled(false);
         s.Run("call SetUpStage " + std::to_string(m) + " " + std::to_string(stageCounts[m]));
-        EXPECT_EQ(Shown(s, "MissionCompleteScreen"), "True");
-        EXPECT_EQ(Shown(s, "MenuLayer"), "True");
-        EXPECT_EQ(s.Print("Command9.Tag"), "\"" + std::to_string(m) + "\"");
+        Expect(s, {"MissionCompleteScreen.Visible True", "MenuLayer.Visible True",
+                   "Command9.Tag \"" + std::to_string(m) + "\""});
         EXPECT_EQ(s.game.Health, s.game.MaxHealth);
         for (const char* panel : panels) EXPECT_EQ(Shown(s, panel), "False") << panel;
         EXPECT_FALSE(s.game.BombPresent || s.game.EnemyPresent || s.game.TerminalPresent);

@@ -63,6 +63,17 @@ void Set(Session& s, std::initializer_list<std::string> assignments)
     for (const std::string& assignment : assignments) ASSERT_EQ(s.Run("set " + assignment), 0) << assignment;
 }
 
+void Expect(Session& s, std::initializer_list<std::string> values, std::source_location at)
+{
+    for (const std::string& value : values) {
+        const size_t space = value.find(' ');
+        const std::string name = value.substr(0, space), expected = value.substr(space + 1), shown = s.Print(name);
+        if (shown != expected)
+            ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+                << name << " = " << shown << ", expected " << expected;
+    }
+}
+
 void Settle(Session& s)
 {
     s.AdvanceUntil([&] { return s.game.InputReady && NothingRunning(s.game.timers); });
@@ -74,6 +85,29 @@ bool Played(const std::vector<int>& sounds, int channel)
 }
 
 bool IsShot(const std::vector<int>& sounds) { return sounds == std::vector<int>{0} || sounds == std::vector<int>{1}; }
+
+bool EnemyAnswers(Session& s)
+{
+    StartRun(s, "000");
+    const int64_t start = Now(s);
+    s.AdvanceUntil([&] {
+        return s.game.timers[kAttackTimer].Enabled() ||
+               (Now(s) > start + 240 && s.game.InputReady && NothingRunning(s.game.timers));
+    });
+    const bool answered = s.game.timers[kAttackTimer].Enabled();
+    Settle(s);
+    return answered;
+}
+
+std::string Corner(Session& s, const std::string& control)
+{
+    const ui::Control& shown = s.game.form[control];
+    const ui::Rect bounds = s.game.form.Bounds(shown);
+    const int x = static_cast<int>(bounds.left) + 20, y = static_cast<int>(bounds.top) + 20;
+    const ui::Control* hit = s.game.form.HitTest(static_cast<float>(x), static_cast<float>(y));
+    EXPECT_TRUE(hit == &shown || !s.game.form.Shown(shown)) << control;
+    return "@" + std::to_string(x) + "," + std::to_string(y);
+}
 
 void Enter(Session& s, int mission, int stage)
 {

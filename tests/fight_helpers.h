@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,22 @@ void PlayRun(Session& s, const char* abc);
 // Sets game variables, each "Name Value".
 void Set(Session& s, std::initializer_list<std::string> assignments);
 
+// Checks what the game shows, each "Name Value" as the scenario language prints it ("Label6.Caption \"28\"").
+void Expect(Session& s, std::initializer_list<std::string> values,
+            std::source_location at = std::source_location::current());
+
 // Until the board is the player's again: nothing animating, no attack, input released.
 void Settle(Session& s);
 
 bool Played(const std::vector<int>& sounds, int channel);
 bool IsShot(const std::vector<int>& sounds);
+
+// Makes a move of grey bullets and tells whether the enemy answered it; then lets the turn pass.
+bool EnemyAnswers(Session& s);
+
+// A point just inside the control's top-left corner, as the scenario language names points; a test failure
+// when the control shows and its own background does not lie there.
+std::string Corner(Session& s, const std::string& control);
 
 // Starts mission `mission` from the menu and moves on to `stage` the way the stage-done pause does.
 void Enter(Session& s, int mission, int stage);

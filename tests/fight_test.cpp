@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -30,25 +31,20 @@ TEST(FightShots, DamageGrowsWithLengthGreenTipsAccuracyAndDeadlyBulletsAndTheBar
 
     // Three brown bullets, one green-tipped, Accuracy 0: (2 + 0) x 2 = 4. A full bar gets no marker.
     PlayRun(s, "1g1");
-    EXPECT_EQ(s.game.EnemyHealth, 36);
-    EXPECT_EQ(s.Print("EnemyHealthBar.Width"), "1309.5");
-    EXPECT_EQ(s.Print("HitMarker.Visible"), "False");
+    Expect(s, {"EnemyHealth 36", "EnemyHealthBar.Width 1309.5", "HitMarker.Visible False"});
     EXPECT_FALSE(s.game.timers[kMarkerTimer].Enabled());
     EXPECT_TRUE(IsShot(s.Sounds()));
     // The hero's frame lights up and the (hidden) number starts its rise from the health label.
-    EXPECT_EQ(s.Print("HeroShotFrame.Visible"), "True");
-    EXPECT_EQ(s.Print("DamageLabel.Top"), "385");
-    EXPECT_EQ(s.Print("DamageLabel.Visible"), "False");
+    Expect(s, {"HeroShotFrame.Visible True", "DamageLabel.Top 385", "DamageLabel.Visible False"});
     s.Advance(400);
-    EXPECT_EQ(s.Print("HeroShotFrame.Visible"), "True");
-    EXPECT_EQ(s.Print("DamageLabel.Top"), "225");
+    Expect(s, {"HeroShotFrame.Visible True", "DamageLabel.Top 225"});
     s.Advance(100);  // 5th rise tick
-    EXPECT_EQ(s.Print("HeroShotFrame.Visible"), "False");
+    Expect(s, {"HeroShotFrame.Visible False"});
     s.Advance(300);
     EXPECT_TRUE(s.game.timers[kRiseTimer].Enabled());
     s.Advance(100);  // 9th rise tick
     EXPECT_FALSE(s.game.timers[kRiseTimer].Enabled());
-    EXPECT_EQ(s.Print("DamageLabel.Top"), "25");
+    Expect(s, {"DamageLabel.Top 25"});
     Settle(s);  // the enemy's (missed) shot
 
     // Five in a row with two green tips and Accuracy 2: (4 + 2) x 3 = 18. The bar had been hit, so the
@@ -58,10 +54,7 @@ TEST(FightShots, DamageGrowsWithLengthGreenTipsAccuracyAndDeadlyBulletsAndTheBar
     const int64_t second = Now(s);
     Swap(s, 13, 23);
     s.Advance(240);
-    EXPECT_EQ(s.game.EnemyHealth, 18);
-    EXPECT_EQ(s.Print("EnemyHealthBar.Width"), "654.75");
-    EXPECT_EQ(s.Print("HitMarker.Visible"), "True");
-    EXPECT_EQ(s.Print("HitMarker.Left"), "1429.5");
+    Expect(s, {"EnemyHealth 18", "EnemyHealthBar.Width 654.75", "HitMarker.Visible True", "HitMarker.Left 1429.5"});
 
     // The next move, with deadly bullets, Strength 1 and Accuracy 1: amount (1 + 2) x 2 = 6, damage 7.
     Settle(s);
@@ -69,20 +62,19 @@ TEST(FightShots, DamageGrowsWithLengthGreenTipsAccuracyAndDeadlyBulletsAndTheBar
     ASSERT_LT(third + 240, second + 240 + 800) << "the third hit must land while the marker still shows";
     Set(s, {"Strength 1", "Accuracy 1", "DeadlyBulletsTurns 3"});
     PlayRun(s, "111");
-    EXPECT_EQ(s.game.EnemyHealth, 11);
-    EXPECT_EQ(s.Print("EnemyHealthBar.Width"), "400.125");
-    EXPECT_EQ(s.Print("HitMarker.Left"), "1429.5") << "a marker still showing keeps its place";
+    // A marker still showing keeps its place.
+    Expect(s, {"EnemyHealth 11", "EnemyHealthBar.Width 400.125", "HitMarker.Left 1429.5"});
     // The marker goes 800 ms after the latest hit, not after the one that placed it.
     s.Advance(static_cast<int>(second + 240 + 800 - Now(s)));
-    EXPECT_EQ(s.Print("HitMarker.Visible"), "True");
+    Expect(s, {"HitMarker.Visible True"});
     s.Advance(static_cast<int>(third + 240 + 799 - Now(s)));
-    EXPECT_EQ(s.Print("HitMarker.Visible"), "True");
+    Expect(s, {"HitMarker.Visible True"});
     s.Advance(1);
-    EXPECT_EQ(s.Print("HitMarker.Visible"), "False");
+    Expect(s, {"HitMarker.Visible False"});
     EXPECT_FALSE(s.game.timers[kMarkerTimer].Enabled());
     Settle(s);
-    EXPECT_EQ(s.game.DeadlyBulletsTurns, 2) << "one move used up";
-    EXPECT_EQ(s.game.EnemyHealth, 11) << "no stray cascade hit the enemy";
+    // One move used up, and no stray cascade hit the enemy.
+    Expect(s, {"DeadlyBulletsTurns 2", "EnemyHealth 11"});
 }
 
 TEST(FightShots, AnOverkillShotFinishesTheEnemyAndItNeverShootsBack)
@@ -92,18 +84,12 @@ TEST(FightShots, AnOverkillShotFinishesTheEnemyAndItNeverShootsBack)
     Set(s, {"Strength 2", "Accuracy 2", "DeadlyBulletsTurns 1", "EnemyHitChance 101"});
     // Two green tips in a run of three under deadly bullets: ((2 + 2) x 2 + 2) x 3 = 30.
     PlayRun(s, "gg1");
-    EXPECT_EQ(s.game.EnemyHealth, -5);
-    EXPECT_FALSE(s.game.EnemyPresent);
-    EXPECT_FALSE(s.game.EnemyRequired);
-    EXPECT_EQ(s.Print("DoneFrame(1).Visible"), "True");
-    EXPECT_EQ(s.Print("RequiredFrame(1).Visible"), "False");
-    EXPECT_EQ(s.Print("EnemyHealthBar.Width"), "1");
-    EXPECT_EQ(s.Print("HitMarker.Visible"), "False");
+    Expect(s, {"EnemyHealth -5", "EnemyPresent False", "EnemyRequired False", "DoneFrame(1).Visible True",
+               "RequiredFrame(1).Visible False", "EnemyHealthBar.Width 1", "HitMarker.Visible False"});
 
     s.AdvanceUntil([&] { return s.game.screen.StageDoneLabel->visible; });
     EXPECT_FALSE(s.game.timers[kAttackTimer].Enabled()) << "a dead enemy takes no turn";
-    EXPECT_EQ(s.game.Health, 30);
-    EXPECT_EQ(s.game.DeadlyBulletsTurns, 0);
+    Expect(s, {"Health 30", "DeadlyBulletsTurns 0"});
 }
 
 TEST(FightShots, BulletsWithNoEnemyOnlyMakeAnImpactSound)
@@ -113,10 +99,8 @@ TEST(FightShots, BulletsWithNoEnemyOnlyMakeAnImpactSound)
     s.Sounds();
     PlayRun(s, "1g1");
     EXPECT_EQ(s.Sounds(), std::vector<int>{3});
-    EXPECT_EQ(s.Print("HeroShotFrame.Visible"), "False");
     EXPECT_FALSE(s.game.timers[kRiseTimer].Enabled());
-    EXPECT_EQ(s.game.TerminalWork, 20);
-    EXPECT_EQ(s.game.Resources[1], 0);
+    Expect(s, {"HeroShotFrame.Visible False", "TerminalWork 20", "Resources(1) 0"});
 }
 
 // --- Engineering and healing -------------------------------------------------------------------------------
@@ -130,40 +114,30 @@ TEST(FightEngineering, PointsGoWholeToTheFirstGoalInNeedAndSurplusIsLost)
         Set(s, {"TerminalPresent True", "TerminalRequired True", "TerminalWork 20", "BombWork 2", "Dexterity 1"});
         s.Sounds();
         PlayRun(s, "444");
-        EXPECT_EQ(s.game.BombWork, -1);
-        EXPECT_FALSE(s.game.BombPresent);
-        EXPECT_FALSE(s.game.BombRequired);
-        EXPECT_EQ(s.Print("BombWorkBar.Width"), "1");
-        EXPECT_EQ(s.Print("DoneFrame(0).Visible"), "True");
-        EXPECT_EQ(s.Print("RequiredFrame(0).Visible"), "False");
-        EXPECT_EQ(s.game.TerminalWork, 20) << "the surplus point is lost, not passed on";
-        EXPECT_EQ(s.Print("TerminalWorkBar.Width"), "1455");
+        Expect(s, {"BombWork -1", "BombPresent False", "BombRequired False", "BombWorkBar.Width 1",
+                   "DoneFrame(0).Visible True", "RequiredFrame(0).Visible False", "Resources(4) 1"});
+        // The surplus point is lost, not passed on.
+        Expect(s, {"TerminalWork 20", "TerminalWorkBar.Width 1455"});
         EXPECT_EQ(s.Sounds(), std::vector<int>{5});
-        EXPECT_EQ(s.game.Resources[4], 1);
         Settle(s);
         EXPECT_FALSE(s.game.screen.StageDoneLabel->visible) << "the terminal is still required";
         EXPECT_TRUE(s.game.timers[kBombClock].Enabled());
 
         // Next, the required terminal.
         PlayRun(s, "444");
-        EXPECT_EQ(s.game.TerminalWork, 17);
-        EXPECT_EQ(s.Print("TerminalWorkBar.Width"), "1236.75");
+        Expect(s, {"TerminalWork 17", "TerminalWorkBar.Width 1236.75"});
     }
     {
         // "Misja 9", stage 0: the door comes before the optional bomb, which is never touched.
         Session s(4, kAllOpenWithSound);
         Enter(s, 8, 0);
         PlayRun(s, "444");
-        EXPECT_EQ(s.game.TerminalWork, 28);
-        EXPECT_EQ(s.game.BombWork, 100);
-        EXPECT_EQ(s.Print("TerminalWorkBar.Width"), "1358");
-        EXPECT_EQ(s.Print("BombWorkBar.Width"), "735");
+        Expect(s, {"TerminalWork 28", "BombWork 100", "TerminalWorkBar.Width 1358", "BombWorkBar.Width 735"});
         Settle(s);
         s.Run("set TerminalWork 1");
         StartRun(s, "444");
         s.AdvanceUntil([&] { return s.game.screen.StageDoneLabel->visible; });
-        EXPECT_EQ(s.game.BombWork, 100);
-        EXPECT_TRUE(s.game.BombPresent);
+        Expect(s, {"BombWork 100", "BombPresent True"});
         const int16_t ticks = s.game.BombTicks;
         EXPECT_FALSE(s.game.timers[kBombClock].Enabled()) << "the stage's end stops the optional bomb's clock";
         s.Advance(3000);
@@ -176,9 +150,7 @@ TEST(FightEngineering, PointsGoWholeToTheFirstGoalInNeedAndSurplusIsLost)
         Enter(s, 4, 2);
         Set(s, {"EnemyHitChance 0", "BombWork 2"});
         PlayRun(s, "444");
-        EXPECT_FALSE(s.game.BombPresent);
-        EXPECT_EQ(s.Print("DoneFrame(0).Visible"), "True");
-        EXPECT_EQ(s.Print("BombWorkBar.Width"), "1");
+        Expect(s, {"BombPresent False", "DoneFrame(0).Visible True", "BombWorkBar.Width 1"});
         Settle(s);
         const int16_t ticks = s.game.BombTicks;
         s.Advance(1000);
@@ -193,7 +165,7 @@ TEST(FightEngineering, PointsGoWholeToTheFirstGoalInNeedAndSurplusIsLost)
         s.Sounds();
         PlayRun(s, "444");
         EXPECT_EQ(s.Sounds(), std::vector<int>{3});
-        EXPECT_EQ(s.game.Resources[4], 1);
+        Expect(s, {"Resources(4) 1"});
     }
 }
 
@@ -204,8 +176,7 @@ TEST(FightHealing, RedCrossesHealUpToTheMaximumAndClinkAtFullHealth)
     s.Sounds();
     PlayRun(s, "555");
     EXPECT_EQ(s.Sounds(), std::vector<int>{3});
-    EXPECT_EQ(s.game.Health, 30);
-    EXPECT_EQ(s.game.Resources[5], 1);
+    Expect(s, {"Health 30", "Resources(5) 1"});
     Settle(s);
 
     Set(s, {"Health 29", "Intelligence 2"});
@@ -224,36 +195,30 @@ TEST(FightEnemyTurn, AMandatoryEnemyBlinksFourTimesShootsAtOneSecondAndHandsTheB
     s.Run("set EnemyHitChance 101");
     StartRun(s, "000");
     const int64_t turnEnd = s.AdvanceUntil([&] { return s.game.timers[kAttackTimer].Enabled(); });
-    EXPECT_EQ(s.Print("Pointer"), "EnemyTurnCursor");
-    EXPECT_FALSE(s.game.InputReady);
+    Expect(s, {"Pointer EnemyTurnCursor", "InputReady False"});
 
-    const char* const frame[4] = {"False", "True", "False", "True"};
-    for (int blink = 0; blink < 4; ++blink) {
-        EXPECT_EQ(s.Print("RequiredFrame(1).Visible"), blink % 2 == 0 ? "True" : "False");
-        s.Advance(static_cast<int>(turnEnd + 200 * (blink + 1) - Now(s)));
-        EXPECT_EQ(s.Print("RequiredFrame(1).Visible"), frame[blink]) << "blink " << blink + 1;
-        EXPECT_EQ(s.Print("Pointer"), "EnemyTurnCursor");
+    for (int blink = 1; blink <= 4; ++blink) {
+        SCOPED_TRACE("blink " + std::to_string(blink));
+        Expect(s, {blink % 2 == 1 ? "RequiredFrame(1).Visible True" : "RequiredFrame(1).Visible False"});
+        s.Advance(static_cast<int>(turnEnd + 200 * blink - Now(s)));
+        Expect(s, {blink % 2 == 1 ? "RequiredFrame(1).Visible False" : "RequiredFrame(1).Visible True",
+                   "Pointer EnemyTurnCursor"});
     }
     s.Press(45);  // ignored: the board is locked while the enemy acts
-    EXPECT_EQ(s.Print("SelectionMarker.Visible"), "False");
+    Expect(s, {"SelectionMarker.Visible False"});
     s.Advance(199);
-    EXPECT_EQ(s.game.Health, 30);
+    Expect(s, {"Health 30"});
     s.Sounds();
     s.Advance(1);  // one second after the turn: the shot
-    EXPECT_EQ(s.game.Health, 28);
-    EXPECT_EQ(s.Print("Label6.Caption"), "\"28\"");
     EXPECT_TRUE(IsShot(s.Sounds()));
-    EXPECT_EQ(s.Print("DamageLabel.Visible"), "True");
-    EXPECT_EQ(s.Print("DamageLabel.Caption"), "\"2\"");
-    EXPECT_EQ(s.Print("HeroShotFrame.Visible"), "False");
-    EXPECT_EQ(s.Print("RequiredFrame(1).Visible"), "True");
-    EXPECT_EQ(s.Print("Pointer"), "NormalCursor");
-    EXPECT_TRUE(s.game.InputReady);
+    Expect(s, {"Health 28", "Label6.Caption \"28\"", "DamageLabel.Visible True", "DamageLabel.Caption \"2\"",
+               "HeroShotFrame.Visible False", "RequiredFrame(1).Visible True", "Pointer NormalCursor",
+               "InputReady True"});
     EXPECT_FALSE(s.game.timers[kAttackTimer].Enabled());
     s.Advance(899);
-    EXPECT_EQ(s.Print("DamageLabel.Visible"), "True");
+    Expect(s, {"DamageLabel.Visible True"});
     s.Advance(1);
-    EXPECT_EQ(s.Print("DamageLabel.Visible"), "False");
+    Expect(s, {"DamageLabel.Visible False"});
 
     // A miss: the miss sound, no number, the board handed back all the same.
     Settle(s);
@@ -264,10 +229,7 @@ TEST(FightEnemyTurn, AMandatoryEnemyBlinksFourTimesShootsAtOneSecondAndHandsTheB
     s.Sounds();
     s.Advance(1);
     EXPECT_EQ(s.Sounds(), std::vector<int>{2});
-    EXPECT_EQ(s.game.Health, 28);
-    EXPECT_EQ(s.Print("DamageLabel.Visible"), "False");
-    EXPECT_EQ(s.Print("Pointer"), "NormalCursor");
-    EXPECT_TRUE(s.game.InputReady);
+    Expect(s, {"Health 28", "DamageLabel.Visible False", "Pointer NormalCursor", "InputReady True"});
 }
 
 TEST(FightEnemyTurn, AnOptionalEnemyBlinksWithoutAFrameAndAStageEndCutsItsShotOff)
@@ -275,17 +237,17 @@ TEST(FightEnemyTurn, AnOptionalEnemyBlinksWithoutAFrameAndAStageEndCutsItsShotOf
     Session s(14, kAllOpenWithSound);
     Enter(s, 4, 1);  // "Misja 5", stage 1: a required door and an optional enemy
     s.Run("set EnemyHitChance 0");
-    EXPECT_EQ(s.Print("RequiredFrame(1).Visible"), "False");
+    Expect(s, {"RequiredFrame(1).Visible False"});
     StartRun(s, "000");
     const int64_t turnEnd = s.AdvanceUntil([&] { return s.game.timers[kAttackTimer].Enabled(); });
-    const char* const frame[5] = {"True", "False", "True", "False", "False"};
-    for (int tick = 0; tick < 5; ++tick) {
-        s.Advance(static_cast<int>(turnEnd + 200 * (tick + 1) - Now(s)));
-        EXPECT_EQ(s.Print("RequiredFrame(1).Visible"), frame[tick]) << "tick " << tick + 1;
+    for (int tick = 1; tick <= 5; ++tick) {
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        s.Advance(static_cast<int>(turnEnd + 200 * tick - Now(s)));
+        Expect(s, {tick % 2 == 1 && tick < 5 ? "RequiredFrame(1).Visible True" : "RequiredFrame(1).Visible False"});
     }
     EXPECT_FALSE(s.game.timers[kAttackTimer].Enabled());
     s.Advance(1000);
-    EXPECT_EQ(s.Print("RequiredFrame(1).Visible"), "False");
+    Expect(s, {"RequiredFrame(1).Visible False"});
 
     // The move that opens the door: the enemy's attack starts and the stage end stops it before it fires.
     Settle(s);
@@ -296,14 +258,13 @@ TEST(FightEnemyTurn, AnOptionalEnemyBlinksWithoutAFrameAndAStageEndCutsItsShotOf
     Swap(s, 13, 14);
     s.AdvanceUntil([&] { return s.game.screen.StageDoneLabel->visible; });
     EXPECT_FALSE(s.game.timers[kAttackTimer].Enabled());
-    EXPECT_EQ(s.Print("Pointer"), "NormalCursor");
-    EXPECT_FALSE(s.game.InputReady);
+    Expect(s, {"Pointer NormalCursor", "InputReady False"});
     s.Advance(2000);
     const std::vector<int> sounds = s.Sounds();
     EXPECT_TRUE(Played(sounds, 7));
     EXPECT_FALSE(Played(sounds, 0) || Played(sounds, 1) || Played(sounds, 2)) << "the enemy never fired";
     EXPECT_EQ(s.game.Health, health);
-    EXPECT_EQ(s.Print("RequiredFrame(1).Visible"), "False");
+    Expect(s, {"RequiredFrame(1).Visible False"});
 }
 
 TEST(FightEnemyTurn, HitDamageSpreadsTwentyPercentAroundTheAttack)
@@ -376,25 +337,19 @@ TEST(FightBomb, AnExpiredBombFailsTheMissionAndFreezesTheBoardMidSwap)
     s.Sounds();
     Swap(s, 13, 14);
     s.Advance(100);
-    EXPECT_EQ(s.game.BombTicks, 1);
-    EXPECT_EQ(s.Print("MissionFailedLabel.Visible"), "False");
-    s.Advance(100);  // the bomb goes off halfway through the swap
-    EXPECT_EQ(s.Print("MissionFailedLabel.Visible"), "True");
+    Expect(s, {"BombTicks 1", "MissionFailedLabel.Visible False"});
+    s.Advance(100);  // the bomb goes off halfway through the swap; Board(13) shows the swap never finished
+    Expect(s, {"MissionFailedLabel.Visible True", "InputReady False", "Board(13) 3", "BombWork 20"});
     EXPECT_EQ(s.game.timers[kFailureTimer].tag, "10");
     EXPECT_TRUE(s.game.timers[kFailureTimer].Enabled());
     EXPECT_EQ(s.Sounds(), (std::vector<int>{8, 9}));
     for (int timer = 1; timer <= 6; ++timer) EXPECT_FALSE(s.game.timers[timer].Enabled()) << "Timer" << timer;
     EXPECT_EQ(s.game.timers[kBombClock].Interval(), 100);
-    EXPECT_FALSE(s.game.InputReady);
-    EXPECT_EQ(s.game.Board[13], 3) << "the swap never finished";
-    EXPECT_EQ(s.game.BombWork, 20);
 
     s.Advance(6999);
-    EXPECT_EQ(s.Print("MissionMenuScreen.Visible"), "False");
+    Expect(s, {"MissionMenuScreen.Visible False"});
     s.Advance(1);
-    EXPECT_EQ(s.Print("MenuLayer.Visible"), "True");
-    EXPECT_EQ(s.Print("MissionMenuScreen.Visible"), "True");
-    EXPECT_EQ(s.Print("MissionFailedLabel.Visible"), "False");
+    Expect(s, {"MenuLayer.Visible True", "MissionMenuScreen.Visible True", "MissionFailedLabel.Visible False"});
     EXPECT_FALSE(s.game.timers[kFailureTimer].Enabled());
     s.Advance(10000);
     EXPECT_TRUE(s.Sounds().empty()) << "no second failure";
@@ -416,10 +371,11 @@ TEST(FightBomb, AShotThatKillsAfterTheBombWentOffStartsNoSecondFailure)
     EXPECT_LE(s.game.Health, 0) << "the enemy's shot still lands";
     EXPECT_TRUE(IsShot(s.Sounds())) << "and no second defeat sounds";
     EXPECT_FALSE(s.game.InputReady);
+    // The list comes 7 s after the explosion, not after the death.
     s.Advance(static_cast<int>(boom + 7000 - 1 - Now(s)));
-    EXPECT_EQ(s.Print("MissionMenuScreen.Visible"), "False");
+    Expect(s, {"MissionMenuScreen.Visible False"});
     s.Advance(1);
-    EXPECT_EQ(s.Print("MissionMenuScreen.Visible"), "True") << "7 s after the explosion, not after the death";
+    Expect(s, {"MissionMenuScreen.Visible True"});
     s.Advance(10000);
     EXPECT_TRUE(s.Sounds().empty());
 }
@@ -437,8 +393,7 @@ TEST(FightEndings, DyingWhileTheBoardRenewsKeepsItLockedUntilTheMissionList)
         Lay(s, kDeadBoard, false);
         Swap(s, 11, 12);
         const int64_t turnEnd = s.AdvanceUntil([&] { return s.game.timers[kAttackTimer].Enabled(); });
-        EXPECT_EQ(s.game.Health, 20) << "the swap lined up nothing";
-        EXPECT_EQ(s.Print("NoMovesLabel.Visible"), "True");
+        Expect(s, {"Health 20", "NoMovesLabel.Visible True"});  // the swap lined up nothing
         s.Advance(1000);
         EXPECT_FALSE(s.game.timers[kAttackTimer].Enabled());
         EXPECT_FALSE(s.game.InputReady) << "the new board is still filling";
@@ -456,20 +411,18 @@ TEST(FightEndings, DyingWhileTheBoardRenewsKeepsItLockedUntilTheMissionList)
         s.Sounds();
         Swap(s, 11, 12);
         const int64_t turnEnd = s.AdvanceUntil([&] { return s.game.timers[kAttackTimer].Enabled(); });
-        EXPECT_EQ(s.game.Health, 1);
+        Expect(s, {"Health 1"});
         s.Advance(1000);
-        EXPECT_EQ(s.game.Health, -1);
-        EXPECT_EQ(s.Print("MissionFailedLabel.Visible"), "True");
-        EXPECT_FALSE(s.game.InputReady);
+        Expect(s, {"Health -1", "MissionFailedLabel.Visible True", "InputReady False"});
         s.Advance(static_cast<int>(turnEnd + 64 * 30 - Now(s)));
         EXPECT_FALSE(s.game.timers[kFillTimer].Enabled()) << "the new board has filled";
         EXPECT_FALSE(s.game.InputReady) << "a dead hero gets no board";
         s.Press(45);
-        EXPECT_EQ(s.Print("SelectionMarker.Visible"), "False");
+        Expect(s, {"SelectionMarker.Visible False"});
         s.Advance(static_cast<int>(turnEnd + 1000 + 7000 - 1 - Now(s)));
-        EXPECT_EQ(s.Print("MissionMenuScreen.Visible"), "False");
+        Expect(s, {"MissionMenuScreen.Visible False"});
         s.Advance(1);
-        EXPECT_EQ(s.Print("MissionMenuScreen.Visible"), "True");
+        Expect(s, {"MissionMenuScreen.Visible True"});
         const std::vector<int> sounds = s.Sounds();
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 8), 1) << "one defeat";
     }
@@ -483,7 +436,7 @@ TEST(FightEndings, DyingWhileTheBoardRenewsKeepsItLockedUntilTheMissionList)
         s.Sounds();
         Swap(s, 11, 12);
         const int64_t death = s.AdvanceUntil([&] { return s.game.timers[kFailureTimer].Enabled(); });
-        EXPECT_EQ(s.game.Health, 0);
+        Expect(s, {"Health 0"});
         EXPECT_FALSE(s.game.timers[kBombClock].Enabled());
         EXPECT_EQ(s.Sounds(), (std::vector<int>{11, 8}));
         const int16_t ticks = s.game.BombTicks;
@@ -494,7 +447,7 @@ TEST(FightEndings, DyingWhileTheBoardRenewsKeepsItLockedUntilTheMissionList)
         s.Advance(1000);
         EXPECT_EQ(s.game.BombTicks, ticks);
         s.Advance(static_cast<int>(death + 7000 - Now(s)));
-        EXPECT_EQ(s.Print("MissionMenuScreen.Visible"), "True");
+        Expect(s, {"MissionMenuScreen.Visible True"});
         s.Advance(10000);
         EXPECT_TRUE(s.Sounds().empty());
     }
@@ -512,35 +465,49 @@ TEST(FightEndings, AHeroWhoDiesHasLostEvenWhenNoMandatoryGoalIsLeft)
     Swap(s, 11, 12);
     const int64_t death = s.AdvanceUntil([&] { return s.game.timers[kFailureTimer].Enabled(); });
     EXPECT_FALSE(s.game.timers[kStageDonePause].Enabled());
-    EXPECT_EQ(s.Print("StageDoneLabel.Visible"), "False");
+    Expect(s, {"StageDoneLabel.Visible False"});
     EXPECT_EQ(s.Sounds(), (std::vector<int>{11, 8}));
     s.Advance(static_cast<int>(death + 7000 - Now(s)));
-    EXPECT_EQ(s.Print("MissionMenuScreen.Visible"), "True");
-    EXPECT_EQ(s.game.MissionStage, 0);
+    Expect(s, {"MissionMenuScreen.Visible True", "MissionStage 0"});
     EXPECT_FALSE(s.game.timers[kFillTimer].Enabled()) << "no next stage is set up";
 }
 
 // Back on the main menu, and nothing of the mission left behind carries on under it.
 void ExpectLeftForGood(Session& s, int16_t stage, int16_t health)
 {
-    EXPECT_EQ(s.Print("MenuLayer.Visible"), "True");
-    EXPECT_EQ(s.Print("MainMenuScreen.Visible"), "True");
-    EXPECT_EQ(s.Print("StageDoneLabel.Visible"), "False");
-    EXPECT_EQ(s.Print("MissionFailedLabel.Visible"), "False");
-    EXPECT_EQ(s.Print("Pointer"), "NormalCursor");
+    Expect(s, {"MenuLayer.Visible True", "MainMenuScreen.Visible True", "StageDoneLabel.Visible False",
+               "MissionFailedLabel.Visible False", "Pointer NormalCursor"});
+    for (int timer : {kFillTimer, kSwapTimer, kBlastTimer, kFallTimer, kBombClock, kStageDonePause, kFailureTimer,
+                      kAttackTimer})
+        EXPECT_FALSE(s.game.timers[timer].Enabled()) << "Timer" << timer;
+    EXPECT_EQ(s.game.timers[kBombClock].Interval(), kNormalBombInterval);
+    EXPECT_TRUE(s.game.timers[kHintTimer].Enabled()) << "the tutorial's pages go on turning";
     s.Sounds();
     s.Advance(10000);
-    EXPECT_EQ(s.Print("MainMenuScreen.Visible"), "True");
-    EXPECT_EQ(s.Print("MissionMenuScreen.Visible"), "False");
-    EXPECT_EQ(s.Print("MissionCompleteScreen.Visible"), "False");
+    Expect(s, {"MainMenuScreen.Visible True", "MissionMenuScreen.Visible False",
+               "MissionCompleteScreen.Visible False"});
     EXPECT_EQ(s.game.MissionStage, stage);
     EXPECT_EQ(s.game.Health, health);
-    for (int timer : {1, 2, 3, 4, 6, 7, 9, 11}) EXPECT_FALSE(s.game.timers[timer].Enabled()) << "Timer" << timer;
     EXPECT_TRUE(s.Sounds().empty());
+    EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"});
+    EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), kAllOpenWithSound) << "nothing was saved";
 }
 
-TEST(FightEndings, KeyTLeavesDuringTheStagePauseTheFailureOrTheEnemyTurn)
+TEST(FightEndings, KeyTLeavesDuringTheFillTheStagePauseTheFailureOrTheEnemyTurn)
 {
+    {
+        // A dead board renewed under the bomb's clock, slowed.
+        Session s(19, kAllOpenWithSound);
+        Enter(s, 2, 2);
+        Lay(s, kDeadBoard, false);
+        Swap(s, 11, 12);
+        s.AdvanceUntil([&] { return s.game.timers[kFillTimer].Enabled(); });
+        ASSERT_TRUE(s.game.timers[kBombClock].Enabled());
+        s.Run("call StartBulletTime");
+        Set(s, {"Strength 1"});  // a value the saved progress does not hold
+        s.Key(84);
+        ExpectLeftForGood(s, 2, 33);
+    }
     {
         Session s(20, kAllOpenWithSound);
         Enter(s, 0, 0);
@@ -574,8 +541,7 @@ TEST(FightEndings, KeyTLeavesDuringTheStagePauseTheFailureOrTheEnemyTurn)
 
         // The next mission starts clean: the half-blinked frame is back and the board opens after its fill.
         s.StartMission(1);
-        EXPECT_EQ(s.Print("RequiredFrame(1).Visible"), "True");
-        EXPECT_TRUE(s.game.InputReady);
+        Expect(s, {"RequiredFrame(1).Visible True", "InputReady True"});
     }
 }
 

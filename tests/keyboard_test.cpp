@@ -5,6 +5,7 @@
 
 #include "game/timer_numbers.h"
 #include "hero/skills.h"
+#include "tests/fight_helpers.h"
 #include "tests/session.h"
 #include "tools/record.h"
 #include "tools/soak.h"
@@ -32,6 +33,10 @@ std::vector<std::string> Order(const Game& g)
 }
 
 using Captions = std::vector<std::string>;
+
+// Every resource counter full, and the skill panel lit for them.
+const std::string kRich = "set Resources(0) 6\nset Resources(2) 6\nset Resources(3) 6\nset Resources(4) 6\n"
+                          "set Resources(5) 6\ncall RefreshHeroPanel";
 
 // The main menu and the options from the keyboard alone: the focus walks the buttons in reading order and
 // wraps round, Shift+Tab walks back, Enter and Space press as a click does and the new screen gets the focus.
@@ -69,9 +74,8 @@ TEST(Keyboard, MainMenuAndOptions)
     EXPECT_EQ(g.TutorialOn, 1);
     ASSERT_EQ(s.Run("key 9 shift\nkey 9 shift"), 0);
     EXPECT_EQ(Focus(g), "Powrót");
-    s.Key(kEscape);
-    EXPECT_TRUE(g.screen.MainMenuScreen->visible) << "Escape goes back as Powrót does";
-    EXPECT_FALSE(g.screen.OptionsScreen->visible);
+    s.Key(kEscape);  // back as Powrót goes
+    testing::Expect(s, {"MainMenuScreen.Visible True", "OptionsScreen.Visible False"});
     EXPECT_EQ(Focus(g), "Gra");
     EXPECT_EQ(testing::ReadFile(s.folder().File("config.cfg")), " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n")
         << "options saved on leaving";
@@ -92,7 +96,8 @@ TEST(Keyboard, MainMenuAndOptions)
 
 // Into a mission and out again by keyboard: locked missions are passed over, the briefing offers the start
 // first, Escape goes back as each screen's back button does, and on the game screen, with nothing to focus,
-// the keys are the game's own: Escape asks "Wrócić do menu? (t/n)", N says no, and Enter, as T, says yes.
+// the keys are the game's own: Escape asks "Wrócić do menu? (t/n)" or takes it back, N says no, and Enter, as T,
+// says yes.
 TEST(Keyboard, MissionListBriefingAndTheGameScreen)
 {
     Session s;
@@ -112,17 +117,14 @@ TEST(Keyboard, MissionListBriefingAndTheGameScreen)
     EXPECT_EQ(Focus(g), "Rozpocznij misję ->");
     s.Key(kTab);
     s.Key(kSpace);
-    ASSERT_TRUE(g.screen.MissionMenuScreen->visible);
-    EXPECT_FALSE(g.screen.BriefingScreen->visible);
+    testing::Expect(s, {"MissionMenuScreen.Visible True", "BriefingScreen.Visible False"});
     EXPECT_EQ(Focus(g), "Misja 1");
     s.Key(kEnter);
-    s.Key(kEscape);
-    EXPECT_TRUE(g.screen.MissionMenuScreen->visible) << "Escape on the briefing: back to the list";
-    EXPECT_FALSE(g.screen.BriefingScreen->visible);
+    s.Key(kEscape);  // on the briefing: back to the list
+    testing::Expect(s, {"MissionMenuScreen.Visible True", "BriefingScreen.Visible False"});
     EXPECT_EQ(Focus(g), "Misja 1");
-    s.Key(kEscape);
-    EXPECT_TRUE(g.screen.MainMenuScreen->visible) << "Escape on the list: back to the main menu";
-    EXPECT_FALSE(g.screen.MissionMenuScreen->visible);
+    s.Key(kEscape);  // on the list: back to the main menu
+    testing::Expect(s, {"MainMenuScreen.Visible True", "MissionMenuScreen.Visible False"});
     EXPECT_EQ(Focus(g), "Gra");
     s.Key(kEnter);
     s.Key(kEnter);
@@ -134,14 +136,17 @@ TEST(Keyboard, MissionListBriefingAndTheGameScreen)
     s.Key(kTab);
     EXPECT_EQ(Focus(g), "(none)") << "nothing on the game screen takes the focus";
     s.Key(kEscape);
-    EXPECT_TRUE(g.screen.ReturnPrompt->visible);
-    s.Key(kKeyN);
-    EXPECT_FALSE(g.screen.ReturnPrompt->visible);
+    testing::Expect(s, {"ReturnPrompt.Visible True"});
+    s.Key(kEscape);  // again: the question taken back
+    testing::Expect(s, {"ReturnPrompt.Visible False"});
     s.Key(kEscape);
-    s.Key(kEnter);
-    ASSERT_TRUE(g.screen.MainMenuScreen->visible) << "Enter answered yes";
-    EXPECT_FALSE(g.screen.ReturnPrompt->visible);
-    EXPECT_FALSE(g.screen.BoardCursor->visible) << "and pressed no cell";
+    s.Key('A');  // no answer: the question stays
+    testing::Expect(s, {"ReturnPrompt.Visible True"});
+    s.Key(kKeyN);
+    testing::Expect(s, {"ReturnPrompt.Visible False"});
+    s.Key(kEscape);
+    s.Key(kEnter);  // yes, and no cell pressed
+    testing::Expect(s, {"MainMenuScreen.Visible True", "ReturnPrompt.Visible False", "BoardCursor.Visible False"});
     EXPECT_EQ(Focus(g), "(none)");
     s.Key(kTab);
     EXPECT_EQ(Focus(g), "Gra");
@@ -225,9 +230,7 @@ public:
     void Skill(int skill)
     {
         keys.Key('1' + skill);
-        const ui::Rect frame = mouse.game.form.Bounds(*mouse.game.screen.SkillFrames[static_cast<size_t>(skill)]);
-        mouse.Press("@" + std::to_string(static_cast<int>(frame.left) + 20) + "," +
-                    std::to_string(static_cast<int>(frame.top) + 20));
+        mouse.Press(testing::Corner(mouse, mouse.game.screen.SkillFrames[static_cast<size_t>(skill)]->name));
     }
     ::testing::AssertionResult Same()
     {
@@ -269,7 +272,6 @@ TEST(BoardCursor, EnterAndTheSkillKeysDoWhatTheMouseDoes)
 
     twins.Press(from);
     EXPECT_TRUE(g.screen.SelectionMarker->visible);
-    EXPECT_EQ(g.SelectedCell, from);
     EXPECT_TRUE(twins.Same());
     twins.Press(from);
     EXPECT_FALSE(g.screen.SelectionMarker->visible) << "let go";
@@ -282,13 +284,11 @@ TEST(BoardCursor, EnterAndTheSkillKeysDoWhatTheMouseDoes)
     twins.Both("wait 5000");
     EXPECT_TRUE(twins.Same());
 
-    twins.Both("set Resources(0) 6\nset Resources(2) 6\nset Resources(3) 6\nset Resources(4) 6\nset Resources(5) 6\n"
-               "call RefreshHeroPanel");
+    twins.Both(kRich);
     twins.Skill(kGrenade);
     EXPECT_TRUE(g.GrenadePending);
     twins.Press(45);
     EXPECT_FALSE(g.GrenadePending) << "thrown";
-    EXPECT_EQ(g.Board[45], -2);
     twins.Both("wait 5000");
     EXPECT_TRUE(twins.Same());
     twins.Skill(kBlast);
@@ -302,8 +302,7 @@ TEST(BoardCursor, EnterAndTheSkillKeysDoWhatTheMouseDoes)
     twins.Both("wait 5000");
     EXPECT_TRUE(twins.Same());
     for (int skill = 0; skill < 7; ++skill) {
-        twins.Both("set Resources(0) 6\nset Resources(2) 6\nset Resources(3) 6\nset Resources(4) 6\n"
-                   "set Resources(5) 6\ncall RefreshHeroPanel");
+        twins.Both(kRich);
         twins.Skill(skill);
         twins.Both("wait 5000");
         EXPECT_TRUE(twins.Same()) << "skill " << skill;
@@ -315,8 +314,7 @@ TEST(BoardCursor, EnterAndTheSkillKeysDoWhatTheMouseDoes)
 TEST(SkillCursor, ShouldersChooseAndYUses)
 {
     Twins twins(" 3 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
-    twins.Both("click \"Gra\"\nclick \"Misja 1\"\nclick \"Rozpocznij misję ->\"\nwait 2000\nset Resources(0) 6\n"
-               "set Resources(2) 6\nset Resources(3) 6\nset Resources(4) 6\nset Resources(5) 6\ncall RefreshHeroPanel");
+    twins.Both("click \"Gra\"\nclick \"Misja 1\"\nclick \"Rozpocznij misję ->\"\nwait 2000\n" + kRich);
     Session& s = twins.keys;
     Game& g = s.game;
     const ui::Control& cursor = *g.screen.SkillCursor;

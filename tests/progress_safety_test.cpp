@@ -33,14 +33,6 @@ std::string Unreadable(const std::string& why)
 
 void MakeFifo(const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }
 
-// The switch the options screen saves, turned over and saved.
-void ToggleSoundAndSave(Session& s)
-{
-    s.Click("\"Opcje\"");
-    s.Click("Check1");
-    s.Click("\"Powrót\"");
-}
-
 TEST(HostileProgressFile, OnlyABoundedRegularFileIsReadAndStartUpNeverBlocks)
 {
     for (const char* device : {"/dev/zero", "/dev/urandom"}) {
@@ -75,12 +67,12 @@ TEST(HostileProgressFile, WhatCouldNotBeReadIsMovedAsideBeforeTheFirstSaveNeverO
         WriteFile(f.File("config.cfg.bak"), "an older backup");
     });
     EXPECT_EQ(s.TakeOutput(), Unreadable("to nie jest zwykły plik"));
-    ToggleSoundAndSave(s);
+    s.SaveThroughOptions(true);
     EXPECT_EQ(s.TakeOutput(), "");
     EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), kFreshWithSoundOn);
     EXPECT_EQ(ReadFile(s.folder().File("config.cfg.bak")), "an older backup");
     EXPECT_TRUE(fs::is_directory(s.folder().File("config.cfg.bak.1") / "precious"));
-    ToggleSoundAndSave(s);
+    s.SaveThroughOptions(true);
     EXPECT_FALSE(fs::exists(s.folder().File("config.cfg.bak.2"))) << "only the unreadable file is moved aside";
 
     // With nine of the ten names taken the last one is used; with all ten taken nothing is overwritten.
@@ -90,10 +82,10 @@ TEST(HostileProgressFile, WhatCouldNotBeReadIsMovedAsideBeforeTheFirstSaveNeverO
             MakeFifo(f.File("config.cfg"));
             WriteFile(f.File("config.cfg.bak"), "0");
             for (int n = 1; n < taken; ++n)
-                WriteFile(f.File(("config.cfg.bak." + std::to_string(n)).c_str()), std::to_string(n));
+                WriteFile(f.File("config.cfg.bak." + std::to_string(n)), std::to_string(n));
         });
         crowded.TakeOutput();
-        ToggleSoundAndSave(crowded);
+        crowded.SaveThroughOptions(true);
         if (taken == 9) {
             EXPECT_EQ(crowded.TakeOutput(), "");
             EXPECT_TRUE(fs::is_fifo(crowded.folder().File("config.cfg.bak.9")));
@@ -119,7 +111,7 @@ TEST(HostileProgressFile, ASaveReplacesWhatIsPlantedAtTheFileNeverWritingThrough
     WriteFile(victim, "the player's other file");
     fs::remove(file);
     fs::create_symlink(victim, file);
-    ToggleSoundAndSave(s);
+    s.SaveThroughOptions(true);
     EXPECT_EQ(s.TakeOutput(), "");
     EXPECT_EQ(ReadFile(victim), "the player's other file");
     EXPECT_FALSE(fs::is_symlink(file));
@@ -127,7 +119,7 @@ TEST(HostileProgressFile, ASaveReplacesWhatIsPlantedAtTheFileNeverWritingThrough
 
     fs::remove(file);
     MakeFifo(file);
-    ToggleSoundAndSave(s);
+    s.SaveThroughOptions(true);
     EXPECT_EQ(ReadFile(file), kSaved);
     EXPECT_EQ(s.folder().Names(), (std::set<std::string>{"config.cfg", "victim.txt"}));
 }
@@ -165,7 +157,7 @@ TEST(HostileProgressFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
         const std::string now = ReadFile(file);
         ASSERT_TRUE(now == kSaved || now == kSavedWithSoundOff) << "round " << round << ": \"" << now << "\"";
     }
-    ToggleSoundAndSave(s);
+    s.SaveThroughOptions(true);
     EXPECT_EQ(s.TakeOutput(), "") << "temporary files left by killed saves do not block saving";
     EXPECT_EQ(ReadFile(file), kSavedWithSoundOff);
 }
@@ -209,7 +201,7 @@ TEST(HostileProgressFile, TheStartUpRemovesTheTemporaryFilesOfKilledSavesAndNoth
         return names;
     };
     const std::set<std::string> kept = temporaries();
-    ToggleSoundAndSave(s);
+    s.SaveThroughOptions(true);
     EXPECT_EQ(temporaries(), kept);
     EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), kSavedWithSoundOff);
 }

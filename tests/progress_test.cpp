@@ -54,21 +54,6 @@ TEST(ProgressFile, ReadsFieldsSeparatedBySpacesCommasAndLineEnds)
     EXPECT_EQ(ParseProgress("\xFF\xFE" "6\0\r\0\n\0", marked), 0);
 }
 
-TEST(ProgressFile, MissingFileReportsOnceAndLeavesANewPlayer)
-{
-    Session s(3, "");
-    EXPECT_EQ(s.TakeOutput(), "message: Nie moge znalezc pliku konfiguracyjnego!\n");
-    EXPECT_EQ(s.game.UnlockedMissions, 1);
-    EXPECT_EQ(s.game.SoundOn, 0);
-    EXPECT_EQ(s.game.TutorialOn, 0);
-    EXPECT_FALSE(std::filesystem::exists(s.folder().File("config.cfg")));
-    s.Click("\"Opcje\"");
-    EXPECT_EQ(s.Print("Check1.Value"), "0");
-    EXPECT_EQ(s.Print("Check2.Value"), "0");
-    s.Click("\"Powrót\"");
-    EXPECT_EQ(ReadFile(s.folder().File("config.cfg")), " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
-}
-
 TEST(ProgressFile, PartialAndOddFilesAreReadAsFarAsTheyGoThenKeptInRange)
 {
     Session partial(3, " 5 \r\n 1 \r\n 2 \r\n");
@@ -86,20 +71,17 @@ TEST(ProgressFile, PartialAndOddFilesAreReadAsFarAsTheyGoThenKeptInRange)
         Session s(3, text);
         EXPECT_EQ(s.TakeOutput(), "message: Nie moge znalezc pliku konfiguracyjnego!\n");
         EXPECT_FALSE(std::filesystem::exists(s.folder().File("config.cfg.bak"))) << "kept until the next save";
-        s.Click("\"Opcje\"");
-        s.Click("\"Powrót\"");
+        s.SaveThroughOptions();
         EXPECT_EQ(s.TakeOutput(), "");
         EXPECT_EQ(ReadFile(s.folder().File("config.cfg.bak")), text);
         EXPECT_EQ(ReadFile(s.folder().File("config.cfg")).substr(0, 5), " 1 \r\n");
-        s.Click("\"Opcje\"");
-        s.Click("\"Powrót\"");
+        s.SaveThroughOptions();
         EXPECT_FALSE(std::filesystem::exists(s.folder().File("config.cfg.bak.1")));
     }
     // An empty file holds nothing to keep.
     Session empty(3, [](const testing::TempFolder& f) { WriteFile(f.File("config.cfg"), ""); });
     EXPECT_EQ(empty.TakeOutput(), "message: Nie moge znalezc pliku konfiguracyjnego!\n");
-    empty.Click("\"Opcje\"");
-    empty.Click("\"Powrót\"");
+    empty.SaveThroughOptions();
     EXPECT_FALSE(std::filesystem::exists(empty.folder().File("config.cfg.bak")));
 
     Session odd(3, "99\n2\n-4\n50\n1\n2\n0\n7\n");
@@ -111,10 +93,7 @@ TEST(ProgressFile, PartialAndOddFilesAreReadAsFarAsTheyGoThenKeptInRange)
     EXPECT_EQ(odd.game.Dexterity, 1);
     EXPECT_EQ(odd.game.Endurance, 2);
     EXPECT_EQ(odd.game.TutorialOn, 0);
-    odd.Click("\"Opcje\"");
-    EXPECT_EQ(odd.Print("Label14.Caption"),
-              "\"MOC:          0\\r\\nZRĘCZNOŚĆ:    1\\r\\nCELNOŚĆ:      0\\r\\nWYTRZYMAŁOŚĆ: 2\\r\\nINTELIGENCJA: 10\"");
-    odd.Click("\"Powrót\"");
+    odd.SaveThroughOptions();
     EXPECT_FALSE(std::filesystem::exists(odd.folder().File("config.cfg.bak"))) << "eight numbers are understood";
 
     Session marked(3, "\xEF\xBB\xBF" " 4 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
@@ -130,19 +109,15 @@ TEST(ProgressFile, AFailedSaveIsToldEachTimeLeavesTheOldFileWholeAndTheGameRunni
     const std::filesystem::path file = s.folder().File("config.cfg");
     std::filesystem::rename(file, s.folder().File("kept"));
     std::filesystem::create_directories(file / "inside");
-    s.Click("\"Opcje\"");
-    s.Click("Check1");
-    s.Click("\"Powrót\"");
+    s.SaveThroughOptions(true);
     EXPECT_EQ(s.TakeOutput(), "message: Nie udało się zapisać postępów gry: Is a directory\n");
     EXPECT_TRUE(s.game.screen.MainMenuScreen->visible);
     EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
-    s.Click("\"Opcje\"");
-    s.Click("\"Powrót\"");
+    s.SaveThroughOptions();
     EXPECT_EQ(s.TakeOutput(), "message: Nie udało się zapisać postępów gry: Is a directory\n") << "told once per save";
 
     std::filesystem::remove_all(file);
-    s.Click("\"Opcje\"");
-    s.Click("\"Powrót\"");
+    s.SaveThroughOptions();
     EXPECT_EQ(s.TakeOutput(), "");
     EXPECT_EQ(ReadFile(file), " 4 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n");
     int files = 0;

@@ -35,6 +35,7 @@ std::pair<float, float> Centre(const Game& g, const ui::Control& control)
 TEST(Recorder, WritesWhatAReplayNeedsAndNothingElse)
 {
     testing::TempFolder played, replayed;
+    testing::WriteFile(played.File("config.cfg"), testing::ProgressText({1, 0, 0, 0, 1, 0, 0, 0}));
     ui::ScriptedMessages messages;
     record::AnswerLog answers(messages);
     ui::RecordedSound sound;
@@ -101,6 +102,8 @@ TEST(Recorder, WritesWhatAReplayNeedsAndNothingElse)
     EXPECT_NE(script.find("wait 35\nrelease @"), std::string::npos) << script;
     EXPECT_EQ(script.find("Image3"), std::string::npos) << script;
     EXPECT_TRUE(script.ends_with("move Image1(45)\nwait 3600000\nwait 3600000\nwait 123\n")) << script;
+    EXPECT_NE(script.find("\nset Dexterity 1\n"), std::string::npos) << "the progress read travels with the script";
+    EXPECT_EQ(script.find("answer"), std::string::npos) << "no box at a start with a progress file";
 
     std::string replayTrace;
     std::ostringstream out;

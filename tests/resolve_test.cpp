@@ -4,11 +4,13 @@
 #include "board/moves.h"
 #include "board/resolve.h"
 #include "game/timer_numbers.h"
+#include "tests/fight_helpers.h"
 #include "tests/session.h"
 
 namespace kr {
 namespace {
 
+using testing::Expect;
 using testing::Session;
 
 // A board with neither a run nor a possible move, using kinds 0..4 only, so kind 5 can be placed freely.
@@ -98,41 +100,32 @@ TEST_F(BoardPlay, SelectingDeselectingAndSwappingANeighbour)
     s.Key(27);
     ASSERT_TRUE(s.game.screen.ReturnPrompt->visible);
     s.Press(45);
-    EXPECT_TRUE(s.game.screen.SelectionMarker->visible);
-    EXPECT_EQ(s.Print("SelectionMarker.Left"), s.Print("Image1(45).Left"));
+    Expect(s, {"SelectionMarker.Visible True", "SelectionMarker.Left " + s.Print("Image1(45).Left")});
     s.Key(78);
     s.Press(45);
-    EXPECT_FALSE(s.game.screen.SelectionMarker->visible);
-    EXPECT_EQ(s.game.SelectedCell, -1);
+    Expect(s, {"SelectionMarker.Visible False", "SelectedCell -1"});
     s.Press(45);
     s.Press(47);  // not a neighbour: the selection stays
-    EXPECT_EQ(s.game.SelectedCell, 45);
-    EXPECT_TRUE(s.game.screen.SelectionMarker->visible);
+    Expect(s, {"SelectedCell 45", "SelectionMarker.Visible True"});
     s.Press(44);
-    EXPECT_FALSE(s.game.InputReady);
-    EXPECT_FALSE(s.game.screen.SelectionMarker->visible);
-    EXPECT_EQ(s.game.SelectedCell, 45) << "the old index stays; the marker tells whether a selection exists";
-    const char* frames[] = {"palette 7", "palette 8", "palette 9", "palette 10", "palette 9", "palette 8", "palette 7"};
-    for (const char* frame : frames) {
+    // The old index stays; the marker tells whether a selection exists.
+    Expect(s, {"InputReady False", "SelectionMarker.Visible False", "SelectedCell 45"});
+    for (const int frame : {7, 8, 9, 10, 9, 8, 7}) {
         s.Advance(30);
-        EXPECT_EQ(s.Print("Image1(44).Picture"), frame);
-        EXPECT_EQ(s.Print("Image1(45).Picture"), frame);
+        const std::string picture = " palette " + std::to_string(frame);
         s.Press(11);  // ignored during the swap
-        EXPECT_FALSE(s.game.screen.SelectionMarker->visible);
+        Expect(s, {"Image1(44).Picture" + picture, "Image1(45).Picture" + picture, "SelectionMarker.Visible False"});
     }
     s.Advance(30);  // the eighth tick exchanges the icons and finds the column at 34, 44, 54
-    EXPECT_EQ(s.game.Board[45], 3);
-    EXPECT_EQ(s.game.Board[44], CLEARED);
-    EXPECT_EQ(s.Print("Image1(44).Picture"), "palette 11");
-    EXPECT_EQ(s.game.Resources[5], 1);
-    EXPECT_FALSE(s.game.SwapUnmatched);
+    Expect(s, {"Board(45) 3", "Board(44) " + std::to_string(CLEARED), "Image1(44).Picture palette 11",
+               "Resources(5) 1", "SwapUnmatched False"});
     s.Advance(45);
-    EXPECT_EQ(s.Print("Image1(34).Picture"), "palette 12");
+    Expect(s, {"Image1(34).Picture palette 12"});
     s.Advance(45);
-    EXPECT_EQ(s.Print("Image1(34).Picture"), "palette 13");
+    Expect(s, {"Image1(34).Picture palette 13"});
     s.Press(12);
     s.Advance(45);
-    EXPECT_EQ(s.Print("Image1(34).Picture"), "palette 10");
+    Expect(s, {"Image1(34).Picture palette 10"});
     EXPECT_FALSE(s.game.timers[kFallTimer].Enabled());
     s.Advance(45);
     EXPECT_FALSE(s.game.timers[kBlastTimer].Enabled());
@@ -157,39 +150,23 @@ TEST_F(BoardPlay, AnUnmatchedSwapStaysAndCostsAThirdOfTheMaximum)
     s.Press(11);
     s.Press(12);
     s.Advance(240);
-    EXPECT_EQ(s.game.Board[11], 3);
-    EXPECT_EQ(s.game.Board[12], 2);
-    EXPECT_EQ(s.game.Health, 25);
-    EXPECT_EQ(s.Print("Label6.Caption"), "\"25\"");
-    EXPECT_TRUE(s.game.SwapUnmatched) << "the flag stays until a later resolution finds a run";
-    EXPECT_EQ(s.game.DeadlyBulletsTurns, 1);
+    // The flag stays until a later resolution finds a run.
+    Expect(s, {"Board(11) 3", "Board(12) 2", "Health 25", "Label6.Caption \"25\"", "SwapUnmatched True",
+               "DeadlyBulletsTurns 1"});
     s.Run("sounds");
     EXPECT_EQ(s.TakeOutput(), "sounds: 11\n");
-    // The still board has no move left: it is renewed, and the goal check waits for a later turn.
-    EXPECT_TRUE(s.game.screen.NoMovesLabel->visible);
-    EXPECT_FALSE(s.game.InputReady);
+    // The still board has no move left: it is renewed, and the goal check waits for a later turn. The last of
+    // 64 fill ticks comes 1920 ms after the renewal, and the label shows for 2 s.
+    Expect(s, {"NoMovesLabel.Visible True", "InputReady False"});
     s.Advance(1919);
-    EXPECT_FALSE(s.game.InputReady);
-    EXPECT_TRUE(s.game.screen.NoMovesLabel->visible);
+    Expect(s, {"InputReady False", "NoMovesLabel.Visible True"});
     s.Advance(1);
-    EXPECT_TRUE(s.game.InputReady) << "the last of 64 fill ticks comes 1920 ms after the renewal";
-    EXPECT_TRUE(s.game.screen.NoMovesLabel->visible);
+    Expect(s, {"InputReady True", "NoMovesLabel.Visible True"});
     s.Advance(79);
-    EXPECT_TRUE(s.game.screen.NoMovesLabel->visible);
+    Expect(s, {"NoMovesLabel.Visible True"});
     s.Advance(1);
-    EXPECT_FALSE(s.game.screen.NoMovesLabel->visible) << "the label shows for 2 s";
+    Expect(s, {"NoMovesLabel.Visible False"});
     EXPECT_FALSE(s.game.timers[kNoMovesTimer].Enabled());
-    // Three penalties in all take the hero below zero.
-    for (int turn = 0; turn < 2; ++turn) {
-        s.SetBoard(kStill);
-        s.Press(11);
-        s.Press(12);
-        s.Advance(240);
-        s.Advance(2000);
-    }
-    EXPECT_EQ(s.game.Health, -1);
-    EXPECT_TRUE(s.game.screen.MissionFailedLabel->visible);
-    EXPECT_FALSE(s.game.InputReady);
 }
 
 TEST_F(BoardPlay, ACascadeOfThreeRoundsEndsInOneTurn)
@@ -205,19 +182,14 @@ TEST_F(BoardPlay, ACascadeOfThreeRoundsEndsInOneTurn)
     s.Press(81);
     s.Press(82);
     s.Advance(240);
-    EXPECT_EQ(s.game.Resources[0], 1);
-    EXPECT_EQ(s.game.Resources[2], 0);
-    // Blast 4 x 45 ms, fall 4 x 75 ms, then the grenades.
+    Expect(s, {"Resources(0) 1", "Resources(2) 0"});
+    // Blast 4 x 45 ms, fall 4 x 75 ms, then the grenades, with the turn not ended yet.
     s.Advance(4 * 45 + 4 * 75);
-    EXPECT_EQ(s.game.Resources[2], 1);
-    EXPECT_FALSE(s.game.InputReady);
-    EXPECT_EQ(s.game.DeadlyBulletsTurns, 3) << "the turn has not ended yet";
+    Expect(s, {"Resources(2) 1", "InputReady False", "DeadlyBulletsTurns 3"});
     s.Advance(4 * 45 + 2 * 75);
-    EXPECT_EQ(s.game.Resources[5], 1);
-    EXPECT_EQ(s.game.Health, 22) << "the red crosses healed 2";
+    Expect(s, {"Resources(5) 1", "Health 22"});  // the red crosses healed 2
     s.Advance(5000);
-    EXPECT_EQ(s.game.DeadlyBulletsTurns, 2) << "one turn end for the whole cascade";
-    EXPECT_FALSE(s.game.SwapUnmatched);
+    Expect(s, {"DeadlyBulletsTurns 2", "SwapUnmatched False"});  // one turn end for the whole cascade
     EXPECT_EQ(s.game.Health, 22 + 2 * (s.game.Resources[5] - 1)) << "no penalty; only further red-cross runs heal";
 }
 

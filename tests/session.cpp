@@ -2,43 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <random>
 #include <stdexcept>
 
 namespace kr::testing {
 
-TempFolder::TempFolder()
+std::string ProgressText(std::initializer_list<int> values)
 {
-    static std::mt19937 names{std::random_device{}()};
-    path_ = std::filesystem::temp_directory_path() / ("kruszarka-test-" + std::to_string(names()));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::set<std::string> TempFolder::Names() const
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.insert(entry.path().filename().string());
-    return names;
-}
-
-std::string ReadFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& file, const std::string& text)
-{
-    std::ofstream(file, std::ios::binary) << text;
+    std::string text;
+    for (int value : values) text += " " + std::to_string(value) + " \r\n";
+    return text;
 }
 
 namespace {
@@ -119,9 +91,16 @@ std::string Session::TakeOutput()
     return text;
 }
 
+void Session::SaveThroughOptions(bool switchSound)
+{
+    Click("\"Opcje\"");
+    if (switchSound) Click("Check1");
+    Click("\"Powrót\"");
+}
+
 void Session::StartMission(int index)
 {
-    Click("\"Gra\"");
+    if (game.screen.MainMenuScreen->visible) Click("\"Gra\"");
     Click("Command4(" + std::to_string(index) + ")");
     Click("\"Rozpocznij misję ->\"");
     Advance(64 * 30);

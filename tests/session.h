@@ -1,34 +1,18 @@
 #pragma once
-#include <filesystem>
 #include <functional>
-#include <set>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
+#include "tests/temp_folder.h"
 #include "tools/script.h"
 
 namespace kr::testing {
 
-// A fresh working folder per test, removed afterwards, so progress files never leak between tests.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path File(const char* name) const { return path_ / name; }
-    // The names of everything the folder holds.
-    std::set<std::string> Names() const;
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string ReadFile(const std::filesystem::path& file);
-void WriteFile(const std::filesystem::path& file, const std::string& text);
+// A progress file's text: unlocked missions, sound, MOC, INTELIGENCJA, ZRĘCZNOŚĆ, WYTRZYMAŁOŚĆ, CELNOŚĆ, tutorial.
+std::string ProgressText(std::initializer_list<int> values);
 
 // The game under the headless host and a virtual clock, driven through the scenario language, the
 // same entry points a player uses.
@@ -38,7 +22,7 @@ class Session {
     script::ScriptRunner runner_;
 
 public:
-    explicit Session(uint32_t seed = 7, const std::string& progress = " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    explicit Session(uint32_t seed = 7, const std::string& progress = ProgressText({1, 0, 0, 0, 0, 0, 0, 0}));
     // Starts after `plant` has put whatever it likes into the working folder.
     Session(uint32_t seed, const std::function<void(const TempFolder&)>& plant);
 
@@ -60,7 +44,10 @@ public:
     // The sound channels played since the last call.
     std::vector<int> Sounds();
 
-    // Starts mission `index` (0-based) from the main menu and lets the board fill.
+    // Opens the options, switches the sound over when asked, and goes back, which saves the progress.
+    void SaveThroughOptions(bool switchSound = false);
+
+    // Starts mission `index` (0-based) from the main menu or the mission list and lets the board fill.
     void StartMission(int index);
 
     const TempFolder& folder() const { return folder_; }

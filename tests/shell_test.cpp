@@ -23,37 +23,24 @@ TEST(StartUp, ShowsTheMainMenuOverALockedBoardWithItsBorder)
                                "MissionCompleteScreen", "ReturnPrompt", "NoMovesLabel", "StageDoneLabel",
                                "MissionFailedLabel"})
         EXPECT_EQ(s.Print(std::string(hidden) + ".Visible"), "False") << hidden;
-    EXPECT_EQ(s.Print("MainMenuScreen.Left"), "2280");
-    EXPECT_EQ(s.Print("MainMenuScreen.Top"), "960");
-    EXPECT_EQ(s.Print("BriefingScreen.Left"), "1560");
-    EXPECT_EQ(s.Print("Label10(2).Top"), "1290");
-    EXPECT_EQ(s.Print("Shape10(3).Left"), "2430");
-    EXPECT_EQ(s.Print("Shape10(3).Top"), "1090");
-    EXPECT_EQ(s.Print("Shape10(3).Width"), "195");
-    EXPECT_EQ(s.Print("Image2(0).Top"), "120");
-    EXPECT_EQ(s.Print("Image2(6).Top"), "160");
-    EXPECT_EQ(s.Print("Image6(29).Visible"), "False");
-    EXPECT_EQ(s.Print("InputReady"), "False");
-    EXPECT_EQ(s.Print("SelectedCell"), "-1");
-    EXPECT_EQ(s.Print("Board(19)"), "-1");
-    EXPECT_EQ(s.Print("Pointer"), "NormalCursor");
-    // Texts the player reads that no click by caption reaches; the level-up rows in the order shown.
-    const std::pair<const char*, const char*> texts[] = {
-        {"StageDoneLabel", "Zadanie wykonane!"},
-        {"NoMovesLabel", "Brak możliwych ruchów"},
-        {"MissionFailedLabel", "Misja nieudana!"},
-        {"ReturnPrompt", "Wrócić do menu? (t/n)"},
-        {"Label9(0)", "Zyskujesz poziom! Możesz ulepszyć jedną ze swoich cech:"},
-        {"Label9(1)", "MOC"},
-        {"Label9(2)", "ZRĘCZNOŚĆ"},
-        {"Label9(3)", "CELNOŚĆ"},
-        {"Label9(4)", "WYTRZYMAŁOŚĆ"},
-        {"Label9(5)", "INTELIGENCJA"},
-        {"Label13(0)", "5x"},
-        {"Label13(1)", "5x"},
+    // Where the screens lie, the board locked and bordered, and the texts the player reads that no click by
+    // caption reaches; the level-up rows in the order shown.
+    const std::pair<const char*, const char*> shown[] = {
+        {"MainMenuScreen.Left", "2280"}, {"MainMenuScreen.Top", "960"}, {"BriefingScreen.Left", "1560"},
+        {"Label10(2).Top", "1290"}, {"Shape10(3).Left", "2430"}, {"Shape10(3).Top", "1090"},
+        {"Shape10(3).Width", "195"}, {"Image2(0).Top", "120"}, {"Image2(6).Top", "160"},
+        {"Image6(29).Visible", "False"}, {"InputReady", "False"}, {"SelectedCell", "-1"}, {"Board(19)", "-1"},
+        {"Pointer", "NormalCursor"},
+        {"StageDoneLabel.Caption", "\"Zadanie wykonane!\""},
+        {"NoMovesLabel.Caption", "\"Brak możliwych ruchów\""},
+        {"MissionFailedLabel.Caption", "\"Misja nieudana!\""},
+        {"ReturnPrompt.Caption", "\"Wrócić do menu? (t/n)\""},
+        {"Label9(0).Caption", "\"Zyskujesz poziom! Możesz ulepszyć jedną ze swoich cech:\""},
+        {"Label9(1).Caption", "\"MOC\""}, {"Label9(2).Caption", "\"ZRĘCZNOŚĆ\""}, {"Label9(3).Caption", "\"CELNOŚĆ\""},
+        {"Label9(4).Caption", "\"WYTRZYMAŁOŚĆ\""}, {"Label9(5).Caption", "\"INTELIGENCJA\""},
+        {"Label13(0).Caption", "\"5x\""}, {"Label13(1).Caption", "\"5x\""},
     };
-    for (const auto& [control, text] : texts)
-        EXPECT_EQ(s.Print(std::string(control) + ".Caption"), "\"" + std::string(text) + "\"");
+    for (const auto& [name, value] : shown) EXPECT_EQ(s.Print(name), value) << name;
     EXPECT_TRUE(s.game.timers[kHintTimer].Enabled());
     EXPECT_FALSE(s.game.timers[kFillTimer].Enabled());
     // Clicks on the border and keys on the menu do nothing.
@@ -76,33 +63,21 @@ TEST(StartUp, TheFirstHintIsNeverPageFourteen)
     for (int page = 1; page <= 13; ++page) EXPECT_GT(seen[page], 0) << page;
 }
 
-TEST(ScreenFlow, MenusLeadToEachOtherAndExitEndsAtOnce)
+// Only the open missions take a click; the options show the switches and the hero as saved.
+TEST(ScreenFlow, OpenMissionsAndTheSavedHeroAndSwitches)
 {
-    Session s(7, " 3 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n");
+    Session s(7, testing::ProgressText({3, 1, 1, 0, 0, 0, 0, 0}));
     s.Click("\"Gra\"");
-    EXPECT_FALSE(s.game.screen.MainMenuScreen->visible);
-    EXPECT_TRUE(s.game.screen.MissionMenuScreen->visible);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(s.game.screen.MissionButtons[static_cast<size_t>(i)]->enabled, i < 3) << i;
-    // A disabled mission button takes no click.
     s.Click("Command4(3)");
     EXPECT_TRUE(s.game.screen.MissionMenuScreen->visible);
     s.Click("\"Powrót\"");
-    EXPECT_TRUE(s.game.screen.MainMenuScreen->visible);
     s.Click("\"Opcje\"");
-    EXPECT_TRUE(s.game.screen.OptionsScreen->visible);
     EXPECT_EQ(s.Print("Check1.Value"), "1");
+    EXPECT_EQ(s.Print("Check2.Value"), "0");
     EXPECT_EQ(s.Print("HeroSummary.Caption"),
               "\"MOC:          1\\r\\nZRĘCZNOŚĆ:    0\\r\\nCELNOŚĆ:      0\\r\\nWYTRZYMAŁOŚĆ: 0\\r\\nINTELIGENCJA: 0\"");
-    s.Click("\"Dźwięki\"");
-    EXPECT_EQ(s.game.SoundOn, 0);
-    s.Click("\"Powrót\"");
-    EXPECT_EQ(testing::ReadFile(s.folder().File("config.cfg")),
-              " 3 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n");
-    EXPECT_TRUE(s.game.screen.MainMenuScreen->visible);
-    EXPECT_FALSE(s.game.quitRequested);
-    s.Click("\"Wyjście\"");
-    EXPECT_TRUE(s.game.quitRequested);
 }
 
 TEST(ScreenFlow, BriefingTypesOneCharacterPerTickAndANewChoiceReplacesIt)
@@ -147,36 +122,6 @@ TEST(ScreenFlow, MaximumHealthForEveryMissionAndEndurance)
     s.Click("\"Gra\"");
     s.Click("\"Misja 10\"");
     EXPECT_EQ(s.game.MaxHealth, 180);
-}
-
-TEST(Keys, EscapeTogglesThePromptNHidesItTLeavesTheMission)
-{
-    Session s(7, " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n");
-    s.Click("\"Gra\"");
-    s.Click("\"Misja 1\"");
-    s.Click("\"Rozpocznij misję ->\"");
-    EXPECT_FALSE(s.game.screen.MenuLayer->visible);
-    s.Key(kEscapeKey);
-    EXPECT_TRUE(s.game.screen.ReturnPrompt->visible);
-    s.Key(kEscapeKey);
-    EXPECT_FALSE(s.game.screen.ReturnPrompt->visible);
-    s.Key(kEscapeKey);
-    s.Key(kKeyN);
-    EXPECT_FALSE(s.game.screen.ReturnPrompt->visible);
-    s.Key(65);
-    EXPECT_FALSE(s.game.screen.ReturnPrompt->visible);
-    // T with the prompt hidden, in the middle of the fill with a slowed bomb clock.
-    s.Advance(300);
-    s.game.timers[kBombClock].SetInterval(200);
-    s.game.timers[kBombClock].SetEnabled(true);
-    s.Key(kKeyT);
-    EXPECT_TRUE(s.game.screen.MenuLayer->visible);
-    EXPECT_TRUE(s.game.screen.MainMenuScreen->visible);
-    for (int timer = 1; timer <= 6; ++timer) EXPECT_FALSE(s.game.timers[timer].Enabled()) << timer;
-    EXPECT_EQ(s.game.timers[kBombClock].Interval(), 100);
-    EXPECT_TRUE(s.game.timers[kHintTimer].Enabled());
-    EXPECT_EQ(testing::ReadFile(s.folder().File("config.cfg")), " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n");
-    EXPECT_EQ(s.folder().Names(), std::set<std::string>{"config.cfg"}) << "nothing was written";
 }
 
 TEST(Tutorial, PagesWrapAroundAndTheTimerRestartsOnAClick)

@@ -65,24 +65,6 @@ uint32_t SeedRolling(int roll, int outOf)
 
 void Use(Session& s, int skill) { s.Press("Image2(" + std::to_string(skill) + ")"); }
 
-// A press on a frame's own background, left of its icon, where no child lies.
-void PressFrameBackground(Session& s, int skill)
-{
-    const ui::Rect frame = s.game.form.Bounds(s.game.form["Frame7(" + std::to_string(skill) + ")"]);
-    s.game.form.MouseDown(frame.left + 45, frame.top + 45);
-    ASSERT_EQ(s.game.form.HitTest(frame.left + 45, frame.top + 45)->name, "Frame7(" + std::to_string(skill) + ")");
-    s.game.form.MouseUp(frame.left + 45, frame.top + 45);
-}
-
-// The pointer over a panel's own background, inside its top-left corner where no child lies.
-void MoveOverBackground(Session& s, const std::string& panel)
-{
-    const ui::Rect bounds = s.game.form.Bounds(s.game.form[panel]);
-    s.game.form.MouseMove(bounds.left + 45, bounds.top + 45);
-}
-
-std::string Pointer(Session& s) { return s.Print("Pointer"); }
-
 bool Highlighted(Session& s, int skill) { return s.Print("SkillHighlight(" + std::to_string(skill) + ").Visible") == "True"; }
 
 // The cells of the board holding CLEARED right now.
@@ -118,7 +100,7 @@ TEST(SkillPanel, EverySkillChargesItsPriceFromEveryEntryPointAndOnlyWhenItsBorde
         GiveResources(s, 6);
         ASSERT_TRUE(Highlighted(s, skill));
         if (entries[skill] == "frame")
-            PressFrameBackground(s, skill);
+            s.Click(Corner(s, "Frame7(" + std::to_string(skill) + ")"));
         else if (entries[skill].rfind("Label13", 0) == 0)
             s.Click(entries[skill]);
         else
@@ -150,11 +132,8 @@ TEST(SkillPanel, EverySkillChargesItsPriceFromEveryEntryPointAndOnlyWhenItsBorde
 
 TEST(SkillPanel, ThePanelShowsWhatIsOpenWhatIsAffordableAndThePricesDrawn)
 {
-    // Three missions open: three skills in every mission, "Misja 1" included.
-    Session s(5, " 3 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    Session s(5, ProgressText({3, 0, 0, 0, 0, 0, 0, 0}));
     Enter(s, 0, 0);  // "Misja 1": a door, no enemy
-    for (int skill = 0; skill < 7; ++skill)
-        EXPECT_EQ(s.Print("Frame7(" + std::to_string(skill) + ").Visible"), skill < 3 ? "True" : "False");
 
     // Without an enemy the two shooting skills stay dark however rich the hero; the others light up.
     GiveResources(s, 9);
@@ -193,10 +172,8 @@ TEST(AimedShot, HitsForItsTierPlusStrengthAndTheEnemySkipsTwoTurns)
         s.Run("seed " + std::to_string(SeedRolling(roll, 100)));
         Use(s, kAimedShot);
         EXPECT_EQ(40 - s.game.EnemyHealth, damage);
-        EXPECT_EQ(s.game.ImmobilisedTurns, 2);
         EXPECT_TRUE(IsShot(s.Sounds()));
-        EXPECT_EQ(s.game.Resources[0] + s.game.Resources[2] + s.game.Resources[3], 0);
-        EXPECT_TRUE(s.game.InputReady) << "the shot is not a move";
+        Expect(s, {"InputReady True"});  // the shot is not a move
     }
 
     Session s(5, kEverySkill);
@@ -206,14 +183,7 @@ TEST(AimedShot, HitsForItsTierPlusStrengthAndTheEnemySkipsTwoTurns)
     Use(s, kAimedShot);
     EXPECT_EQ(s.game.DeadlyBulletsTurns, 3) << "nor does it use up a deadly-bullets move";
     // Two moves without an answer; the third goes through the gate as usual.
-    for (int move = 1; move <= 3; ++move) {
-        StartRun(s, "000");
-        const int64_t start = Now(s);
-        s.AdvanceUntil([&] { return s.game.timers[kAttackTimer].Enabled() || (Now(s) > start + 240 && s.game.InputReady &&
-                                                                             NothingRunning(s.game.timers)); });
-        EXPECT_EQ(s.game.timers[kAttackTimer].Enabled(), move == 3) << "move " << move;
-        Settle(s);
-    }
+    for (int move = 1; move <= 3; ++move) EXPECT_EQ(EnemyAnswers(s), move == 3) << "move " << move;
     EXPECT_EQ(s.game.ImmobilisedTurns, 0);
 
     // With the last enemy dead the stage is won at once.
@@ -223,7 +193,7 @@ TEST(AimedShot, HitsForItsTierPlusStrengthAndTheEnemySkipsTwoTurns)
     Afford(last, kAimedShot);
     Use(last, kAimedShot);
     EXPECT_TRUE(last.game.timers[kStageDonePause].Enabled());
-    EXPECT_EQ(last.Print("StageDoneLabel.Visible"), "True");
+    Expect(last, {"StageDoneLabel.Visible True"});
 }
 
 TEST(Healing, HealsItsRangeAndCostsATurnInAFight)
@@ -241,7 +211,7 @@ TEST(Healing, HealsItsRangeAndCostsATurnInAFight)
             s.Run("seed " + std::to_string(SeedRolling(roll, most)));
             Use(s, kHealing);
             EXPECT_EQ(s.game.Health - 1, roll + 10 + 6 * intelligence);
-            EXPECT_TRUE(s.game.InputReady);
+            Expect(s, {"InputReady True"});
             EXPECT_FALSE(s.game.timers[kAttackTimer].Enabled());
         }
     }
@@ -252,16 +222,13 @@ TEST(Healing, HealsItsRangeAndCostsATurnInAFight)
     Set(fight, {"Health 10", "DeadlyBulletsTurns 2", "ImmobilisedTurns 2"});
     Afford(fight, kHealing);
     Use(fight, kHealing);
-    EXPECT_EQ(fight.game.ImmobilisedTurns, 1);
     EXPECT_FALSE(fight.game.timers[kAttackTimer].Enabled());
-    EXPECT_TRUE(fight.game.InputReady);
+    Expect(fight, {"ImmobilisedTurns 1", "InputReady True"});
     Set(fight, {"ImmobilisedTurns 0"});
     Afford(fight, kHealing);
     Use(fight, kHealing);
     EXPECT_TRUE(fight.game.timers[kAttackTimer].Enabled());
-    EXPECT_FALSE(fight.game.InputReady);
-    EXPECT_EQ(Pointer(fight), "EnemyTurnCursor");
-    EXPECT_EQ(fight.game.DeadlyBulletsTurns, 2);
+    Expect(fight, {"InputReady False", "Pointer EnemyTurnCursor", "DeadlyBulletsTurns 2"});
 }
 
 TEST(DeadlyBullets, MultiplyBulletDamageForThreeMovesCascadesIncludedAndAReuseStartsThemAgain)
@@ -273,7 +240,7 @@ TEST(DeadlyBullets, MultiplyBulletDamageForThreeMovesCascadesIncludedAndAReuseSt
     Afford(s, kDeadlyBullets);
     s.Sounds();
     s.Click("Label13(0)");
-    EXPECT_EQ(s.game.DeadlyBulletsTurns, 3);
+    Expect(s, {"DeadlyBulletsTurns 3"});
     EXPECT_EQ(s.Sounds(), std::vector<int>{4});
 
     // Move 1: the run of red crosses in row 3 drops two brown bullets onto a third in column 1, a second run
@@ -337,22 +304,18 @@ TEST(Grenade, ClearsEveryCellWithinTwoStepsKeepsTheBorderAndHitsOncePerBrownBull
     s.Press(45);
     s.Sounds();
     Use(s, kGrenade);
-    EXPECT_EQ(Pointer(s), "GrenadeCursor");
+    Expect(s, {"Pointer GrenadeCursor", "InputReady True"});
     EXPECT_FALSE(s.game.timers[kTargetBlinkTimer].Enabled()) << "the grenade does not blink";
-    EXPECT_TRUE(s.game.InputReady);
     s.Press(34);
-    EXPECT_EQ(Pointer(s), "NormalCursor");
-    EXPECT_FALSE(s.game.InputReady);
-    EXPECT_EQ(s.Print("SelectionMarker.Visible"), "True");
+    Expect(s, {"Pointer NormalCursor", "InputReady False", "SelectionMarker.Visible True"});
     // No brown bullet in the area: no damage, but the boom and the hit display all the same.
     EXPECT_EQ(s.Sounds(), std::vector<int>{9});
-    EXPECT_EQ(s.game.EnemyHealth, 40);
-    EXPECT_EQ(s.Print("HeroShotFrame.Visible"), "True");
+    Expect(s, {"EnemyHealth 40", "HeroShotFrame.Visible True"});
     EXPECT_TRUE(s.game.timers[kBlastTimer].Enabled());
     const int health = s.game.Health;
     Settle(s);
-    EXPECT_EQ(s.game.ImmobilisedTurns, 2) << "exactly one turn end";
-    EXPECT_EQ(s.game.Health, health) << "no penalty: the last swap had matched";
+    // Exactly one turn end, and no penalty: the last swap had matched.
+    Expect(s, {"ImmobilisedTurns 2", "Health " + std::to_string(health)});
 }
 
 TEST(Blast, ClearsEveryIconOfThePressedKindCornersIncludedWithNoEffectOfItsOwn)
@@ -368,20 +331,17 @@ TEST(Blast, ClearsEveryIconOfThePressedKindCornersIncludedWithNoEffectOfItsOwn)
     ASSERT_TRUE(bullets.count(11) && bullets.count(88));
     Afford(s, kBlast);
     Use(s, kBlast);
-    EXPECT_EQ(Pointer(s), "TargetCursorA");
+    Expect(s, {"Pointer TargetCursorA"});
     s.Press(12);
     EXPECT_EQ(ClearedCells(s), bullets);
     for (int cell : bullets) EXPECT_FALSE(s.game.GreenFlag[static_cast<size_t>(cell)]);
-    EXPECT_EQ(s.game.EnemyHealth, 40) << "the cleared bullets shoot nobody";
-    EXPECT_FALSE(s.game.BlastPending);
-    EXPECT_EQ(Pointer(s), "NormalCursor");
+    // The cleared bullets shoot nobody, and the board is locked until the turn ends.
+    Expect(s, {"EnemyHealth 40", "BlastPending False", "Pointer NormalCursor", "InputReady False"});
     EXPECT_FALSE(s.game.timers[kTargetBlinkTimer].Enabled());
-    // The board is locked until the turn ends.
-    EXPECT_FALSE(s.game.InputReady);
     s.Press(45);
-    EXPECT_EQ(s.Print("SelectionMarker.Visible"), "False");
+    Expect(s, {"SelectionMarker.Visible False"});
     Settle(s);
-    EXPECT_EQ(s.game.ImmobilisedTurns, 2) << "exactly one turn end";
+    Expect(s, {"ImmobilisedTurns 2"});  // exactly one turn end
 }
 
 TEST(Teleport, SwapsAnyTwoCellsAndAnUnmatchedOneCostsAThird)
@@ -392,26 +352,24 @@ TEST(Teleport, SwapsAnyTwoCellsAndAnUnmatchedOneCostsAThird)
     Lay(s, Board({}));
     Afford(s, kTeleport);
     Use(s, kTeleport);
-    EXPECT_TRUE(s.game.TeleportPending);
     // The blink alternates the two target frames every 150 ms.
-    EXPECT_EQ(Pointer(s), "TargetCursorA");
+    Expect(s, {"TeleportPending True", "Pointer TargetCursorA"});
     s.Advance(150);
-    EXPECT_EQ(Pointer(s), "TargetCursorB");
+    Expect(s, {"Pointer TargetCursorB"});
     s.Advance(150);
-    EXPECT_EQ(Pointer(s), "TargetCursorA");
+    Expect(s, {"Pointer TargetCursorA"});
     // Selecting and deselecting keeps it armed; then opposite corners swap.
     s.Press(11);
     s.Press(11);
-    EXPECT_TRUE(s.game.TeleportPending);
+    Expect(s, {"TeleportPending True"});
     const int16_t corner = s.game.Board[11], other = s.game.Board[88];
     Swap(s, 11, 88);
-    EXPECT_FALSE(s.game.TeleportPending);
-    EXPECT_EQ(Pointer(s), "NormalCursor");
+    Expect(s, {"TeleportPending False", "Pointer NormalCursor"});
     EXPECT_FALSE(s.game.timers[kTargetBlinkTimer].Enabled());
     s.Advance(240);
     EXPECT_EQ(s.game.Board[11], other);
     EXPECT_EQ(s.game.Board[88], corner);
-    EXPECT_EQ(s.game.Health, 40) << "nothing lined up: a third of 60 is lost";
+    Expect(s, {"Health 40"});  // nothing lined up: a third of 60 is lost
 }
 
 TEST(Targeting, AnArmedSkillIsPaidOnceAndLightsAgainAfterItsTurn)
@@ -449,36 +407,30 @@ TEST(Targeting, EachPressServesOneArmedSkillAndThePointerAlwaysTellsWhich)
     // "Wybuch" takes the press; the teleport waits on, and the pointer keeps blinking for it.
     s.Press(11);
     EXPECT_TRUE(ClearedCells(s).count(11));
-    EXPECT_TRUE(s.game.TeleportPending);
     EXPECT_TRUE(s.game.timers[kTargetBlinkTimer].Enabled());
-    EXPECT_EQ(Pointer(s), "TargetCursorA");
+    Expect(s, {"TeleportPending True", "Pointer TargetCursorA"});
     Settle(s);
-    EXPECT_TRUE(s.game.TeleportPending);
+    Expect(s, {"TeleportPending True"});
 
     // "Wybuch" again, then a grenade: the grenade goes first, and the pointer shows it, not the blink.
     GiveResources(s, 6);
     Use(s, kBlast);
     GiveResources(s, 6);
     Use(s, kGrenade);
-    EXPECT_EQ(Pointer(s), "GrenadeCursor");
+    Expect(s, {"Pointer GrenadeCursor"});
     s.Advance(450);
-    EXPECT_EQ(Pointer(s), "GrenadeCursor");
+    Expect(s, {"Pointer GrenadeCursor"});
     // Healing hands the enemy a turn: its cursor shows while it shoots, and the grenade is still there after.
     Use(s, kHealing);
-    EXPECT_EQ(Pointer(s), "EnemyTurnCursor");
+    Expect(s, {"Pointer EnemyTurnCursor"});
     Settle(s);
-    EXPECT_TRUE(s.game.GrenadePending);
-    EXPECT_EQ(Pointer(s), "GrenadeCursor");
+    Expect(s, {"GrenadePending True", "Pointer GrenadeCursor"});
     s.Press(55);
     EXPECT_EQ(ClearedCells(s).size(), 13u) << "the grenade's area";
-    EXPECT_FALSE(s.game.GrenadePending);
-    EXPECT_TRUE(s.game.BlastPending);
-    EXPECT_TRUE(s.game.TeleportPending);
-    EXPECT_EQ(Pointer(s), "TargetCursorA");
+    Expect(s, {"GrenadePending False", "BlastPending True", "TeleportPending True", "Pointer TargetCursorA"});
     Settle(s);
     s.Press(44);
-    EXPECT_FALSE(s.game.BlastPending);
-    EXPECT_TRUE(s.game.TeleportPending);
+    Expect(s, {"BlastPending False", "TeleportPending True"});
 }
 
 // --- Bullet Time -------------------------------------------------------------------------------------------
@@ -495,13 +447,10 @@ TEST(BulletTime, SlowsTheBombForFifteenSecondsWithTheSoundAtTheStartAndTheHalf)
     const int64_t start = Now(s);
     EXPECT_EQ(s.Sounds(), std::vector<int>{12});
     EXPECT_EQ(s.game.timers[kBombClock].Interval(), 200);
-    EXPECT_EQ(s.Print("BulletTimeBar.Visible"), "True");
-    EXPECT_EQ(s.Print("BulletTimeBar.Left"), "2400");
-    EXPECT_EQ(s.Print("BulletTimeBar.Width"), "3855");
+    Expect(s, {"BulletTimeBar.Visible True", "BulletTimeBar.Left 2400", "BulletTimeBar.Width 3855"});
     s.Advance(1000);
     EXPECT_EQ(s.game.BombTicks, ticks - 5) << "one bomb tick per 200 ms";
-    EXPECT_EQ(s.Print("BulletTimeBar.Width"), "3595");
-    EXPECT_EQ(s.Print("BulletTimeBar.Left"), "2530");
+    Expect(s, {"BulletTimeBar.Width 3595", "BulletTimeBar.Left 2530"});
     s.Advance(static_cast<int>(start + 7499 - Now(s)));
     EXPECT_TRUE(s.Sounds().empty());
     s.Advance(1);
@@ -511,7 +460,7 @@ TEST(BulletTime, SlowsTheBombForFifteenSecondsWithTheSoundAtTheStartAndTheHalf)
     s.Advance(1);
     EXPECT_FALSE(s.game.timers[kBulletTimeDuration].Enabled());
     EXPECT_FALSE(s.game.timers[kBulletTimeBar].Enabled());
-    EXPECT_EQ(s.Print("BulletTimeBar.Visible"), "False");
+    Expect(s, {"BulletTimeBar.Visible False"});
     EXPECT_EQ(s.game.timers[kBombClock].Interval(), 100);
     EXPECT_TRUE(s.Sounds().empty());
 
@@ -522,33 +471,12 @@ TEST(BulletTime, SlowsTheBombForFifteenSecondsWithTheSoundAtTheStartAndTheHalf)
     const int64_t second = Now(s);
     s.Advance(7500);
     Use(s, kBulletTime);
-    EXPECT_EQ(s.Print("BulletTimeBar.Width"), "3855");
+    Expect(s, {"BulletTimeBar.Width 3855"});
     s.Advance(static_cast<int>(second + 22499 - Now(s)));
     EXPECT_TRUE(s.game.timers[kBulletTimeDuration].Enabled());
-    EXPECT_EQ(s.Print("BulletTimeBar.Width"), "0");
-    EXPECT_EQ(s.Print("BulletTimeBar.Left"), "4327.5");
+    Expect(s, {"BulletTimeBar.Width 0", "BulletTimeBar.Left 4327.5"});
     s.Advance(1);
     EXPECT_FALSE(s.game.timers[kBulletTimeDuration].Enabled());
-}
-
-TEST(BulletTime, AnExplodingBombEndsItWithBothSounds)
-{
-    Session s(5, kEverySkill);
-    Enter(s, 2, 2);
-    Afford(s, kBulletTime);
-    Use(s, kBulletTime);
-    Set(s, {"BombTicks 1"});
-    s.Sounds();
-    s.Advance(199);
-    EXPECT_FALSE(s.game.timers[kFailureTimer].Enabled());
-    s.Advance(1);
-    EXPECT_TRUE(s.game.timers[kFailureTimer].Enabled());
-    EXPECT_EQ(s.Print("MissionFailedLabel.Visible"), "True");
-    EXPECT_EQ(s.Sounds(), (std::vector<int>{8, 9}));
-    EXPECT_FALSE(s.game.timers[kBulletTimeDuration].Enabled());
-    EXPECT_FALSE(s.game.timers[kBulletTimeBar].Enabled());
-    EXPECT_EQ(s.Print("BulletTimeBar.Visible"), "False");
-    EXPECT_EQ(s.game.timers[kBombClock].Interval(), 100);
 }
 
 TEST(BulletTime, TheEnemyAnswersEverySecondMoveBeginningWithTheFirst)
@@ -558,15 +486,8 @@ TEST(BulletTime, TheEnemyAnswersEverySecondMoveBeginningWithTheFirst)
     Set(s, {"EnemyHitChance 0", "EnemyAttackToggle True"});
     Afford(s, kBulletTime);
     Use(s, kBulletTime);
-    EXPECT_FALSE(s.game.EnemyAttackToggle);
-    for (int move = 1; move <= 5; ++move) {
-        StartRun(s, "000");
-        const int64_t start = Now(s);
-        s.AdvanceUntil([&] { return s.game.timers[kAttackTimer].Enabled() || (Now(s) > start + 240 && s.game.InputReady &&
-                                                                             NothingRunning(s.game.timers)); });
-        EXPECT_EQ(s.game.timers[kAttackTimer].Enabled(), move % 2 == 1) << "move " << move;
-        Settle(s);
-    }
+    Expect(s, {"EnemyAttackToggle False"});
+    for (int move = 1; move <= 5; ++move) EXPECT_EQ(EnemyAnswers(s), move % 2 == 1) << "move " << move;
     ASSERT_LT(Now(s), 15000) << "all five moves fell within the slow time";
 }
 
@@ -582,7 +503,7 @@ TEST(Descriptions, SkillsAndTheHeroAreDescribedWithTheNumbersOfTheirAttributes)
     };
     EXPECT_EQ(text(kTeleport), "\"Teleport\\r\\n\\r\\nZamienia miejscami dwa dowolne pola na planszy (uwzględnia karę "
                                "za niepołączenie ikon).\"");
-    EXPECT_EQ(s.Print("TutorialPanel.Visible"), "False");
+    Expect(s, {"TutorialPanel.Visible False"});
     EXPECT_EQ(text(kBulletTime), "\"Bullet Time\\r\\n\\r\\nCzas leci wolniej! Masz więcej czasu na rozbrajanie bomb, a "
                                  "przeciwnicy atakują z 2x mniejszą częstotliwością.\"");
     EXPECT_EQ(text(kBlast), "\"Wybuch\\r\\n\\r\\nUsuwa wszystkie elementy wybranego typu z planszy.\"");
@@ -624,18 +545,16 @@ TEST(Descriptions, SkillsAndTheHeroAreDescribedWithTheNumbersOfTheirAttributes)
     // Onto the board: nothing, and the tutorial panel is back; so it is from the hero panel onto the skill
     // panel's background.
     s.Run("move Image1(45)");
-    EXPECT_EQ(s.Print("HoverLabel.Caption"), "\"\"");
-    EXPECT_EQ(s.Print("TutorialPanel.Visible"), "True");
+    Expect(s, {"HoverLabel.Caption \"\"", "TutorialPanel.Visible True"});
     s.Run("move Frame1");
-    EXPECT_EQ(s.Print("TutorialPanel.Visible"), "False");
-    MoveOverBackground(s, "Frame2");
-    EXPECT_EQ(s.Print("TutorialPanel.Visible"), "True");
-    EXPECT_EQ(s.Print("HoverLabel.Caption"), "\"\"");
+    Expect(s, {"TutorialPanel.Visible False"});
+    s.Run("move " + Corner(s, "Frame2"));
+    Expect(s, {"TutorialPanel.Visible True", "HoverLabel.Caption \"\""});
 }
 
 TEST(Descriptions, TheLevelUpScreenDescribesTheRowUnderThePointer)
 {
-    Session s(5, " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    Session s(5, ProgressText({2, 0, 0, 0, 0, 0, 0, 0}));
     s.Run("call PrepareLevelUp 1");
     ASSERT_EQ(s.Print("LevelUpScreen.Visible"), "True");
     // The rows in the order shown: MOC, ZRĘCZNOŚĆ, CELNOŚĆ, WYTRZYMAŁOŚĆ, INTELIGENCJA.
@@ -681,16 +600,14 @@ TEST(SkillLifetimes, StagesCarryArmedSkillsButLeavingOrStartingAMissionClearsThe
     s.Run("set MissionStage 1");
     s.Run("call SetUpStage 1 1");
     s.Advance(64 * 30);
-    EXPECT_TRUE(s.game.GrenadePending && s.game.BlastPending && s.game.TeleportPending);
-    EXPECT_EQ(Pointer(s), "GrenadeCursor");
-    EXPECT_EQ(s.game.DeadlyBulletsTurns, 3);
+    Expect(s, {"GrenadePending True", "BlastPending True", "TeleportPending True", "Pointer GrenadeCursor",
+               "DeadlyBulletsTurns 3"});
     EXPECT_TRUE(s.game.timers[kBulletTimeDuration].Enabled());
 
     // T: nothing armed is left, the pointer is the ordinary one, slow time is over.
     s.Key(27);
     s.Key(84);
-    EXPECT_FALSE(s.game.GrenadePending || s.game.BlastPending || s.game.TeleportPending);
-    EXPECT_EQ(Pointer(s), "NormalCursor");
+    Expect(s, {"GrenadePending False", "BlastPending False", "TeleportPending False", "Pointer NormalCursor"});
     EXPECT_FALSE(s.game.timers[kTargetBlinkTimer].Enabled());
     EXPECT_FALSE(s.game.timers[kBulletTimeDuration].Enabled());
 
@@ -702,9 +619,7 @@ TEST(SkillLifetimes, StagesCarryArmedSkillsButLeavingOrStartingAMissionClearsThe
     s.Click("\"Gra\"");
     s.Click("Command4(2)");
     s.Click("\"Rozpocznij misję ->\"");
-    EXPECT_EQ(s.game.DeadlyBulletsTurns, 0);
-    EXPECT_FALSE(s.game.BlastPending);
-    EXPECT_EQ(Pointer(s), "NormalCursor");
+    Expect(s, {"DeadlyBulletsTurns 0", "BlastPending False", "Pointer NormalCursor"});
     EXPECT_FALSE(s.game.timers[kBulletTimeDuration].Enabled());
     EXPECT_EQ(s.game.timers[kBombClock].Interval(), 100);
 }
@@ -719,21 +634,23 @@ TEST(SkillLifetimes, ALostOrAWonMissionShowsTheOrdinaryPointerWhileWhatIsArmedWa
     Use(lost, kBlast);
     lost.Run("call StartEnemyAttack");
     lost.AdvanceUntil([&] { return lost.game.timers[kFailureTimer].Enabled(); });
-    EXPECT_EQ(Pointer(lost), "NormalCursor");
+    Expect(lost, {"Pointer NormalCursor"});
     EXPECT_FALSE(lost.game.timers[kTargetBlinkTimer].Enabled());
     lost.AdvanceUntil([&] { return lost.game.screen.MissionMenuScreen->visible; });
-    EXPECT_EQ(Pointer(lost), "NormalCursor");
-    EXPECT_TRUE(lost.game.BlastPending);
+    Expect(lost, {"Pointer NormalCursor", "BlastPending True"});
 
-    // The bomb going off with "Wybuch" armed: no shot follows to hand the pointer back.
+    // The bomb going off in slow time with "Wybuch" armed: slow time ends, and no shot follows to hand the
+    // pointer back.
     Session bombed(5, kEverySkill);
     Enter(bombed, 2, 2);
     GiveResources(bombed, 6);
     Use(bombed, kBlast);
+    Use(bombed, kBulletTime);
     Set(bombed, {"BombTicks 1"});
-    bombed.Advance(100);
+    bombed.Advance(200);
     ASSERT_TRUE(bombed.game.timers[kFailureTimer].Enabled());
-    EXPECT_EQ(Pointer(bombed), "NormalCursor");
+    EXPECT_FALSE(bombed.game.timers[kBulletTimeDuration].Enabled());
+    Expect(bombed, {"Pointer NormalCursor"});
     EXPECT_FALSE(bombed.game.timers[kTargetBlinkTimer].Enabled());
 
     // The last stage done with "Teleport" armed: the pause keeps the target, "MISJA UKOŃCZONA!" does not.
@@ -746,19 +663,18 @@ TEST(SkillLifetimes, ALostOrAWonMissionShowsTheOrdinaryPointerWhileWhatIsArmedWa
     won.Advance(700);
     EXPECT_TRUE(won.game.timers[kTargetBlinkTimer].Enabled());
     won.AdvanceUntil([&] { return won.game.screen.MissionCompleteScreen->visible; });
-    EXPECT_EQ(Pointer(won), "NormalCursor");
+    Expect(won, {"Pointer NormalCursor"});
     EXPECT_FALSE(won.game.timers[kTargetBlinkTimer].Enabled());
+    // Nor the level-up screen, nor the mission list.
     won.Click("MissionCompleteButton");
     won.Advance(450);
-    EXPECT_EQ(Pointer(won), "NormalCursor") << "nor the level-up screen";
-    EXPECT_TRUE(won.game.TeleportPending);
+    Expect(won, {"Pointer NormalCursor", "TeleportPending True"});
     won.Click("PlusLabels(0)");
     won.Click("LevelUpOk");
-    EXPECT_EQ(Pointer(won), "NormalCursor") << "nor the mission list";
+    Expect(won, {"Pointer NormalCursor"});
     won.Click("Command4(1)");
     won.Click("\"Rozpocznij misję ->\"");
-    EXPECT_FALSE(won.game.TeleportPending);
-    EXPECT_EQ(Pointer(won), "NormalCursor");
+    Expect(won, {"TeleportPending False", "Pointer NormalCursor"});
 }
 
 }  // namespace

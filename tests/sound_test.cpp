@@ -13,16 +13,13 @@ namespace {
 
 using namespace testing;
 
-// Mission 1 open, the sound switch as given, every attribute 0, tutorial off.
-std::string Progress(int soundSwitch) { return " 1 \r\n " + std::to_string(soundSwitch) + " \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"; }
-
 // Mission 1 from the menu to the mission-complete screen, with the sound switch on and off.
 TEST(Sound, EachMomentPlaysItsChannelAndOnlyWithTheSwitchOn)
 {
     for (int soundSwitch : {1, 0}) {
         SCOPED_TRACE(soundSwitch);
         const auto expect = [&](std::vector<int> channels) { return soundSwitch == 1 ? channels : std::vector<int>{}; };
-        Session s(41, Progress(soundSwitch));
+        Session s(41, ProgressText({1, soundSwitch, 0, 0, 0, 0, 0, 0}));
         s.StartMission(0);
         EXPECT_EQ(s.Sounds(), expect({10})) << "the stage is set up";
 
@@ -58,7 +55,7 @@ TEST(Sound, EachMomentPlaysItsChannelAndOnlyWithTheSwitchOn)
 // it draws nothing, so the switch does not change what the board and the enemy roll next.
 TEST(Sound, TheShotTakesTheSecondSoundFromFiftyUp)
 {
-    Session s(43, Progress(1));
+    Session s(43, ProgressText({1, 1, 0, 0, 0, 0, 0, 0}));
     s.Sounds();
     int seconds = 0;
     for (int i = 0; i < 2000; ++i) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <sstream>
 
 #include "shell/progress.h"
@@ -13,6 +11,7 @@
 namespace kr {
 namespace {
 
+using testing::Mode;
 using testing::ReadFile;
 using testing::TempFolder;
 using Path = std::filesystem::path;
@@ -30,13 +29,6 @@ TEST(UserFolder, FollowsXdgDataHomeOrXdgConfigHomeElseHome)
     EXPECT_EQ(ui::ConfigFolder(nullptr, "/home/a"), Path("/home/a/.config/kruszarka"));
     EXPECT_EQ(ui::ConfigFolder("config", "/home/a"), Path("/home/a/.config/kruszarka")) << "a relative one is ignored";
     EXPECT_FALSE(ui::ConfigFolder("", "home"));
-}
-
-unsigned Mode(const Path& path)
-{
-    struct stat status {};
-    ::lstat(path.c_str(), &status);
-    return status.st_mode & 07777u;
 }
 
 // Each test may change the working folder; it is put back.

@@ -25,40 +25,40 @@ constexpr int kMostChannels = 2;
 constexpr double kLongestSeconds = 5;
 
 // Why a decoded sound is no sound effect, or nothing when it is one.
-std::optional<std::string> Unfit(const SDL_AudioSpec& spec, Uint32 length)
+std::optional<std::string> Unfit(const SDL_AudioSpec& wave, Uint32 length)
 {
-    if (spec.freq < kLowestRate || spec.freq > kHighestRate)
-        return "częstotliwość " + std::to_string(spec.freq) + " Hz (dźwięk ma mieć " + std::to_string(kLowestRate) +
+    if (wave.freq < kLowestRate || wave.freq > kHighestRate)
+        return "częstotliwość " + std::to_string(wave.freq) + " Hz (dźwięk ma mieć " + std::to_string(kLowestRate) +
                ".." + std::to_string(kHighestRate) + " Hz)";
-    if (spec.channels < 1 || spec.channels > kMostChannels)
-        return std::to_string(spec.channels) + " kanałów (dźwięk ma mieć 1 lub 2)";
-    const size_t frame = static_cast<size_t>(spec.channels) * SDL_AUDIO_BITSIZE(spec.format) / 8;
-    const double seconds = static_cast<double>(length / frame) / spec.freq;
+    if (wave.channels < 1 || wave.channels > kMostChannels)
+        return std::to_string(wave.channels) + " kanałów (dźwięk ma mieć 1 lub 2)";
+    const size_t frame = static_cast<size_t>(wave.channels) * SDL_AUDIO_BITSIZE(wave.format) / 8;
+    const double seconds = static_cast<double>(length / frame) / wave.freq;
     if (seconds > kLongestSeconds) return "trwa ponad " + std::to_string(static_cast<int>(kLongestSeconds)) + " s";
     return std::nullopt;
 }
 
 std::vector<float> Decode(const std::string& bytes, std::string& problem)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(stream, 1, &wave, &buffer, &length)) {
         problem = SDL_GetError();
         return {};
     }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> decoded(buffer, SDL_FreeWAV);
     // Checked before the converter sees it: SDL counts its work in an int, and a sound far off an effect's
     // measure overflows it.
-    if (const std::optional<std::string> unfit = Unfit(spec, length)) {
+    if (const std::optional<std::string> unfit = Unfit(wave, length)) {
         problem = *unfit;
         return {};
     }
 
     // Converted in one piece: SDL's streaming resampler drops the tail of a buffer it is flushed with.
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, Voices::kRate) < 0) {
+    if (SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_F32SYS, 1, Voices::kRate) < 0) {
         problem = SDL_GetError();
         return {};
     }

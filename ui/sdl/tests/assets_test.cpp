@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "ui/sdl/assets.h"
+#include "ui/sdl/tests/offscreen.h"
 
 namespace kr::sdl {
 namespace {
@@ -13,7 +12,8 @@ using Path = std::filesystem::path;
 // knows itself installed by that, so nothing lying beside it or in the folder it was started from decides.
 TEST(Assets, AGameBesideItsPicturesIsABuildAnyOtherFindsItsInstall)
 {
-    const Path root = std::filesystem::temp_directory_path() / ("kruszarka-assets-" + std::to_string(::getpid()));
+    const testing::TempFolder temp;
+    const Path& root = temp.path();
     std::filesystem::create_directories(root / "build/assets/pictures");
     std::filesystem::create_directories(root / "games");
     std::filesystem::create_directories(root / "lone/assets");
@@ -27,7 +27,6 @@ TEST(Assets, AGameBesideItsPicturesIsABuildAnyOtherFindsItsInstall)
     EXPECT_TRUE(installed.Installed());
     EXPECT_EQ(installed.StartingProgress(), root / "share/games/kruszarka/assets/starting-progress.cfg");
     EXPECT_TRUE(Assets::ForExecutableIn(root / "lone").Installed()) << "a folder of assets without pictures";
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

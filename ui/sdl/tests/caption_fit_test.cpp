@@ -43,7 +43,7 @@ public:
         for (ui::Control* control : controls.empty() ? InSight(form, menuLayer) : controls) {
             const PixelRect rect = ToPixels(form.Bounds(*control));
             const PixelRect ink = Ink(form, *control, frame);
-            if (!Within(ink, Room(*control, rect)))
+            if (!testing::Within(ink, Room(*control, rect)))
                 found.push_back(control->name + " \"" + control->caption + "\": ink at " + Describe(ink) + ", room " +
                                 Describe(Room(*control, rect)) + " at " + std::to_string(view_.Scale()) + "x");
         }
@@ -91,12 +91,6 @@ private:
         if (control.kind == ui::ControlKind::Label && control.bordered) left = others = 1;
         const SDL_Rect room = view_.ToDevice({rect.x + left, rect.y + others, rect.w - left - others, rect.h - 2 * others});
         return {room.x, room.y, room.w, room.h};
-    }
-
-    static bool Within(PixelRect inner, PixelRect outer)
-    {
-        return inner.Empty() || (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-                                 inner.y + inner.h <= outer.y + outer.h);
     }
 
     static std::string Describe(PixelRect r)

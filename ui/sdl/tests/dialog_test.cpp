@@ -2,8 +2,6 @@
 
 #include <array>
 #include <csignal>
-#include <fstream>
-#include <sstream>
 
 #include "game/game.h"
 #include "game/timer_numbers.h"
@@ -16,14 +14,16 @@
 namespace kr::sdl {
 namespace {
 
-using testing::CountPixels;
+using testing::Centre;
 using testing::HeadlessGame;
 using testing::Key;
 using testing::MouseButton;
 using testing::OffscreenVideo;
 using testing::PixelAt;
+using testing::ReadFile;
 using testing::Rgb;
 using testing::SourceAssets;
+using testing::WriteFile;
 
 const std::string kSavedProgress = " 4 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n";
 
@@ -64,18 +64,13 @@ protected:
 
     void StartWithProgress()
     {
-        std::ofstream(session.folder / "config.cfg", std::ios::binary) << kSavedProgress;
+        WriteFile(session.folder.File("config.cfg"), kSavedProgress);
         StartUp(game, 7);
         window.Tick(0);
         window.Redraw();
     }
 
-    std::string SavedProgress() const
-    {
-        std::ostringstream text;
-        text << std::ifstream(session.folder / "config.cfg", std::ios::binary).rdbuf();
-        return text.str();
-    }
+    std::string SavedProgress() const { return ReadFile(session.folder.File("config.cfg")); }
 
     OffscreenVideo video;
     SdlMessageBoxes boxes;
@@ -86,12 +81,6 @@ protected:
 private:
     SDL_TimerID safety_;
 };
-
-SDL_Point CentreOf(const ui::Form& form, const ui::Control& control)
-{
-    const PixelRect rect = ToPixels(form.Bounds(control));
-    return {rect.x + rect.w / 2, rect.y + rect.h / 2};
-}
 
 // Without a progress file the start-up's box shows the window and comes before the main menu, on the bare window
 // rather than over a screen half set up.
@@ -136,9 +125,9 @@ TEST_F(BoxInTheWindow, AnswersFromKeysAndMouse)
     EXPECT_EQ(answer({"OK"}, {Key(SDLK_ESCAPE)}), 0u);
 
     Dialog twin("Resetowanie postaci", "Czy na pewno?", yesNo);
-    const SDL_Point yes = CentreOf(twin.form, twin.form["Button(0)"]);
-    const SDL_Point no = CentreOf(twin.form, twin.form["Button(1)"]);
-    const SDL_Point text = CentreOf(twin.form, twin.form["Text"]);
+    const SDL_Point yes = Centre(twin.form, twin.form["Button(0)"]);
+    const SDL_Point no = Centre(twin.form, twin.form["Button(1)"]);
+    const SDL_Point text = Centre(twin.form, twin.form["Text"]);
     EXPECT_EQ(answer(yesNo, {MouseButton(SDL_MOUSEBUTTONDOWN, no), MouseButton(SDL_MOUSEBUTTONUP, no)}), 1u);
     // Pressed on one button and let go on the other: no click; a press beside the buttons takes the focus away,
     // so Enter falls back to the default.

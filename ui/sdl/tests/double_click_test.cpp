@@ -15,12 +15,9 @@
 namespace kr::sdl {
 namespace {
 
-using testing::HeadlessGame;
 using testing::MouseButton;
-using testing::OffscreenVideo;
-using testing::SourceAssets;
 
-class DoubleClickTest : public ::testing::Test {
+class DoubleClickTest : public testing::WindowedGame {
 protected:
     // Two clicks at one point in quick succession, as SDL reports a double click.
     void DoubleClick(SDL_Point at)
@@ -32,11 +29,6 @@ protected:
     }
 
     const ui::Control* Under(SDL_Point at) const { return game.form.HitTest(PixelToTwips(at.x), PixelToTwips(at.y)); }
-
-    OffscreenVideo video;
-    HeadlessGame session;
-    Game& game = *session.game;
-    GameWindow window{game, SourceAssets(), 1};
 };
 
 // The second click of a double click on a menu button would land on what the first one brought up.

@@ -19,6 +19,7 @@ using testing::PixelAt;
 using testing::Pixels;
 using testing::Rgb;
 using testing::SourceAssets;
+using testing::Within;
 
 constexpr Rgb kWindowGrey{128, 128, 128};
 constexpr Rgb kMenuGrey{64, 64, 64};
@@ -33,7 +34,7 @@ bool Ink(Rgb p) { return p.r < 100; }
 bool Greyed(Rgb p) { return p == Rgb{128, 128, 128}; }
 
 // Main menu as the player first sees it, at both scales: the same layout, the 2x one pixel-doubled.
-TEST(FormRenderer, MainMenuThenMissionMenu)
+TEST(FormRenderer, MainMenuAtBothScales)
 {
     HeadlessGame session;
     for (int scale : {1, 2}) {
@@ -53,21 +54,6 @@ TEST(FormRenderer, MainMenuThenMissionMenu)
                               Yellow),
                   30 * scale * scale);
     }
-
-    ScreenshotCamera camera(SourceAssets());
-    const SDL_Point options = session.Centre("Opcje");
-    session.Click("Gra");
-    ASSERT_TRUE(session.game->form.FindByCaption("Misja 1"));
-    const SDL_Surface& shot = camera.Capture(session.game->form);
-    const SDL_Point mission = session.Centre("Misja 1");
-    EXPECT_EQ(PixelAt(shot, mission.x - 40, mission.y - 8), kButtonGrey);
-    EXPECT_NE(PixelAt(shot, options.x - 100, options.y - 20), kButtonGrey) << "the main menu is gone";
-}
-
-bool Inside(PixelRect inner, PixelRect outer)
-{
-    const PixelRect common = Intersect(inner, outer);
-    return !inner.Empty() && common.w == inner.w && common.h == inner.h;
 }
 
 // An unchanged screen damages nothing and rasterises nothing again; what is hidden does not count; a changed
@@ -87,7 +73,7 @@ TEST(FormRenderer, DamagesAndRasterisesOnlyWhatChanged)
     const auto collect = [&] { return damage.Collect(game.form, camera.Renderer()); };
     const std::vector<PixelRect> first = collect();
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_TRUE(Inside(kWindowPixels, first[0])) << "the first frame is all new";
+    EXPECT_TRUE(Within(kWindowPixels, first[0])) << "the first frame is all new";
     EXPECT_TRUE(collect().empty());
     game.screen.StageDoneLabel->caption = "ukryty";
     game.screen.StageDoneLabel->top += 15;
@@ -97,13 +83,13 @@ TEST(FormRenderer, DamagesAndRasterisesOnlyWhatChanged)
     game.screen.StageDoneLabel->visible = true;
     const std::vector<PixelRect> shown = collect();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(Inside(shown[0], ToPixels(game.form.Bounds(*game.screen.StageDoneLabel)))) << "only its own text";
+    EXPECT_TRUE(Within(shown[0], ToPixels(game.form.Bounds(*game.screen.StageDoneLabel)))) << "only its own text";
     game.screen.StageDoneLabel->visible = false;
     game.screen.ReturnPrompt->visible = true;
     const std::vector<PixelRect> swapped = collect();
     PixelRect both;
     for (const PixelRect& r : swapped) both = Union(both, r);
-    EXPECT_TRUE(Inside(shown[0], both)) << "the hidden label's pixels are drawn over";
+    EXPECT_TRUE(Within(shown[0], both)) << "the hidden label's pixels are drawn over";
     game.screen.ReturnPrompt->visible = false;
     collect();
 

@@ -30,12 +30,9 @@ TEST(SplitLines, BreaksAtLineEndsAndWrapsAtSpaces)
 
 TEST(Input, KeysAndPointerInTheGamesUnits)
 {
+    for (int letter = 0; letter < 26; ++letter) EXPECT_EQ(GameKeyCode(SDLK_a + letter), 'A' + letter);
+    for (int digit = 0; digit < 10; ++digit) EXPECT_EQ(GameKeyCode(SDLK_0 + digit), '0' + digit);
     EXPECT_EQ(GameKeyCode(SDLK_ESCAPE), 27);
-    EXPECT_EQ(GameKeyCode(SDLK_a), 65);
-    EXPECT_EQ(GameKeyCode(SDLK_t), 84);
-    EXPECT_EQ(GameKeyCode(SDLK_z), 90);
-    EXPECT_EQ(GameKeyCode(SDLK_0), 48);
-    EXPECT_EQ(GameKeyCode(SDLK_9), 57);
     EXPECT_EQ(GameKeyCode(SDLK_RETURN), 13);
     EXPECT_EQ(GameKeyCode(SDLK_LSHIFT), std::nullopt);
 

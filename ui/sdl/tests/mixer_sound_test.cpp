@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iostream>
@@ -10,6 +9,7 @@
 
 #include "ui/sdl/mixer_sound.h"
 #include "ui/sdl/sound_file.h"
+#include "ui/sdl/tests/offscreen.h"
 #include "ui/sdl/voices.h"
 
 namespace kr::sdl {
@@ -27,15 +27,13 @@ struct Wav {
 
 void WriteWav(const std::filesystem::path& file, const Wav& wav = {})
 {
-    std::filesystem::create_directories(file.parent_path());
     const auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
     const auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
     const uint16_t block = static_cast<uint16_t>(wav.channels * wav.bits / 8);
     const uint32_t bytes = wav.frames * block;
-    std::ofstream out(file, std::ios::binary);
-    out << "RIFF" << u32(36 + bytes) << "WAVEfmt " << u32(16) << u16(1) << u16(wav.channels) << u32(wav.rate)
-        << u32(wav.rate * block) << u16(block) << u16(wav.bits) << "data" << u32(bytes)
-        << std::string(bytes, char(wav.level));
+    testing::WriteFile(file, "RIFF" + u32(36 + bytes) + "WAVEfmt " + u32(16) + u16(1) + u16(wav.channels) +
+                                 u32(wav.rate) + u32(wav.rate * block) + u16(block) + u16(wav.bits) + "data" +
+                                 u32(bytes) + std::string(bytes, char(wav.level)));
 }
 
 class MixerSoundTest : public ::testing::Test {
@@ -44,18 +42,10 @@ protected:
     {
         // No sound card needed: SDL's silent driver runs a device thread like a real one.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        folder = std::filesystem::temp_directory_path() / ("kruszarka-sound-" + std::to_string(::getpid()));
-        here = folder / "working";
-        game = folder / "game";
         std::filesystem::create_directories(here);
-        previous = std::filesystem::current_path();
         std::filesystem::current_path(here);
     }
-    void TearDown() override
-    {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::current_path(previous); }
 
     // Waits, on the real clock, until the device has asked for `more` buffers; false after a second.
     static bool Fed(const MixerSound& sound, uint64_t more)
@@ -65,7 +55,9 @@ protected:
         return sound.BuffersFed() >= target;
     }
 
-    std::filesystem::path folder, here, game, previous;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    testing::TempFolder folder;
+    const std::filesystem::path here = folder.File("working"), game = folder.File("game");
     double now = 0;
     MixerSound::Clock clock = [this] { return now; };
 };

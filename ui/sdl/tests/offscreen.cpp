@@ -1,8 +1,5 @@
 #include "ui/sdl/tests/offscreen.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <stdexcept>
 
 #include "shell/startup.h"
@@ -28,27 +25,15 @@ HeadlessGame::HeadlessGame(uint32_t seed) : HeadlessGame(messages)
 }
 
 HeadlessGame::HeadlessGame(ui::MessageBoxes& boxes)
+    : game(std::make_unique<Game>(Host{boxes, sound}, folder.File("config.cfg")))
 {
-    static std::atomic<int> count{0};
-    folder = std::filesystem::temp_directory_path() /
-             ("kruszarka-sdl-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
-    std::filesystem::create_directories(folder);
-    game = std::make_unique<Game>(Host{boxes, sound}, folder / "config.cfg");
-}
-
-HeadlessGame::~HeadlessGame()
-{
-    game.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 SDL_Point HeadlessGame::Centre(const std::string& caption) const
 {
     const ui::Control* control = game->form.FindByCaption(caption);
     if (!control) throw std::runtime_error("no shown control " + caption);
-    const PixelRect rect = ToPixels(game->form.Bounds(*control));
-    return {rect.x + rect.w / 2, rect.y + rect.h / 2};
+    return testing::Centre(game->form, *control);
 }
 
 void HeadlessGame::Click(const std::string& caption)
@@ -57,6 +42,21 @@ void HeadlessGame::Click(const std::string& caption)
     const float x = static_cast<float>(at.x * 15 + 7), y = static_cast<float>(at.y * 15 + 7);
     game->form.MouseDown(x, y);
     game->form.MouseUp(x, y);
+}
+
+void WindowedGame::Pass(double milliseconds)
+{
+    for (const double end = clock + milliseconds; clock < end;) {
+        clock = std::min(clock + 20, end);
+        window.Tick(clock);
+        window.Redraw();
+    }
+}
+
+SDL_Point Centre(const ui::Form& form, const ui::Control& control)
+{
+    const PixelRect rect = ToPixels(form.Bounds(control));
+    return {rect.x + rect.w / 2, rect.y + rect.h / 2};
 }
 
 SDL_Event MouseButton(Uint32 type, SDL_Point at, Uint8 clicks)
@@ -86,6 +86,12 @@ SDL_Event WindowEvent(SDL_WindowEventID change, Uint32 timestamp)
     event.window.timestamp = timestamp;
     event.window.event = change;
     return event;
+}
+
+bool Within(PixelRect inner, PixelRect outer)
+{
+    const PixelRect common = Intersect(inner, outer);
+    return inner.Empty() || (common.w == inner.w && common.h == inner.h);
 }
 
 Rgb PixelAt(const SDL_Surface& surface, int x, int y)

@@ -1,15 +1,24 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
+#include "tests/temp_folder.h"
 #include "ui/headless.h"
 #include "ui/sdl/assets.h"
+#include "ui/sdl/game_window.h"
 #include "ui/sdl/handles.h"
+#include "ui/sdl/shapes.h"
 
 namespace kr::sdl::testing {
+
+using kr::testing::ReadFile;
+using kr::testing::TempFolder;
+using kr::testing::WriteFile;
 
 // The sources' own assets folder, so tests need no copy of it.
 const Assets& SourceAssets();
@@ -29,17 +38,32 @@ public:
     explicit HeadlessGame(uint32_t seed = 7);
     // Its boxes go to `boxes` instead, and the caller runs the start-up once they can be shown.
     explicit HeadlessGame(ui::MessageBoxes& boxes);
-    ~HeadlessGame();
 
     // The centre of the shown control with this caption, in 1x window pixels.
     SDL_Point Centre(const std::string& caption) const;
     // A click through the form, the way the scenario runner clicks.
     void Click(const std::string& caption);
 
+    TempFolder folder;
     ui::ScriptedMessages messages;
     ui::RecordedSound sound;
-    std::filesystem::path folder;
     std::unique_ptr<Game> game;
+};
+
+// The centre of the control, in 1x window pixels.
+SDL_Point Centre(const ui::Form& form, const ui::Control& control);
+
+// The headless game in a real window at 1x, on a clock the test moves.
+class WindowedGame : public ::testing::Test {
+protected:
+    // Real time passing in small steps, each drawn, the way the loop sees it.
+    void Pass(double milliseconds);
+
+    OffscreenVideo video;
+    HeadlessGame session;
+    Game& game = *session.game;
+    GameWindow window{game, SourceAssets(), 1};
+    double clock = 0;
 };
 
 // SDL's events as the window meets them: a mouse button at a point in window pixels (the `clicks`-th press in a
@@ -47,6 +71,9 @@ public:
 SDL_Event MouseButton(Uint32 type, SDL_Point at, Uint8 clicks = 1);
 SDL_Event Key(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 SDL_Event WindowEvent(SDL_WindowEventID change, Uint32 timestamp = 0);
+
+// Whether every pixel of `inner` lies in `outer`; an empty rectangle lies anywhere.
+bool Within(PixelRect inner, PixelRect outer);
 
 struct Rgb {
     int r = 0, g = 0, b = 0;

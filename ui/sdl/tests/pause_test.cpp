@@ -10,26 +10,13 @@ namespace kr::sdl {
 namespace {
 
 using testing::CountPixels;
-using testing::HeadlessGame;
 using testing::Key;
 using testing::MouseButton;
-using testing::OffscreenVideo;
 using testing::Rgb;
-using testing::SourceAssets;
 using testing::WindowEvent;
 
-class PauseTest : public ::testing::Test {
+class PauseTest : public testing::WindowedGame {
 protected:
-    // Real time passing in small steps, the way the loop sees it.
-    void Pass(double milliseconds)
-    {
-        for (double end = clock + milliseconds; clock < end;) {
-            clock = std::min(clock + 20, end);
-            window.Tick(clock);
-            window.Redraw();
-        }
-    }
-
     // A press and a release at the caption's control, at a moment of SDL's clock.
     void Click(const std::string& caption, Uint32 moment)
     {
@@ -54,12 +41,6 @@ protected:
         const SDL_Surface& surface = *SDL_GetWindowSurface(window.Handle());
         return CountPixels(surface, {208, 195, 160, 56}, [](Rgb c) { return c == Rgb{255, 255, 0}; });
     }
-
-    OffscreenVideo video;
-    HeadlessGame session;
-    Game& game = *session.game;
-    GameWindow window{game, SourceAssets(), 1};
-    double clock = 0;
 };
 
 // Looking away from a bomb, by the focus going to another window or by minimising, stops its clock and every

@@ -16,22 +16,11 @@ using testing::OffscreenVideo;
 using testing::SourceAssets;
 
 // An assets folder of our own, where the test plants what it likes in place of the pictures.
-class PlantedAssets {
-public:
-    PlantedAssets() : folder_(fs::temp_directory_path() / ("kruszarka-pictures-" + std::to_string(::getpid())))
-    {
-        fs::create_directories(folder_ / "assets/pictures");
-    }
-    ~PlantedAssets()
-    {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    fs::path Picture(const char* stem) const { return folder_ / "assets/pictures" / (std::string(stem) + ".svg"); }
-    Assets assets() const { return Assets(folder_); }
-
-private:
-    fs::path folder_;
+struct PlantedAssets {
+    PlantedAssets() { fs::create_directories(folder.File("assets/pictures")); }
+    fs::path Picture(const char* stem) const { return folder.File("assets/pictures/" + std::string(stem) + ".svg"); }
+    Assets assets() const { return Assets(folder.path()); }
+    testing::TempFolder folder;
 };
 
 // What the pictures report on stderr while `draw` runs.

@@ -1,71 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "board/resolve.h"
-#include "game/game.h"
-#include "shell/startup.h"
-#include "tools/record.h"
-#include "tools/script.h"
 #include "tools/soak.h"
 #include "ui/sdl/form_renderer.h"
-#include "ui/sdl/game_window.h"
 #include "ui/sdl/input.h"
-#include "ui/sdl/tests/offscreen.h"
+#include "ui/sdl/tests/recorded_window.h"
 
 namespace kr::sdl {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::OffscreenVideo;
-using testing::SourceAssets;
-
-// The real window with its input written down, driven by SDL events and a clock of our own; the recording
-// is then replayed by the scenario runner in an empty folder.
-class RecordedGame : public ::testing::Test {
+// Played in the real window with the mouse and keys, and replayed.
+class RecordedGame : public testing::RecordedWindow {
 protected:
-    RecordedGame()
-    {
-        static std::atomic<int> count{0};
-        folder = fs::temp_directory_path() /
-                 ("kruszarka-record-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
-        fs::create_directories(folder / "played");
-        fs::create_directories(folder / "replayed");
-    }
-    ~RecordedGame() override
-    {
-        window.reset();
-        recorder.reset();
-        game.reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
-    void Start(uint32_t seed)
-    {
-        game = std::make_unique<Game>(Host{answers, sound}, folder / "played" / "config.cfg");
-        window = std::make_unique<GameWindow>(*game, SourceAssets(), 1);
-        StartUp(*game, seed);
-        recorder.emplace(*game, answers, [this](const std::string& lines) { script += lines; });
-        recorder->Started(seed);
-        window->Record(&*recorder);
-        window->Tick(clock);
-    }
-
-    // Real time passing in uneven steps, the way the loop sees it.
-    void Pass(double milliseconds)
-    {
-        for (const double end = clock + milliseconds; clock < end;) {
-            clock = std::min(clock + 16.7, end);
-            window->Tick(clock);
-        }
-    }
-
     // Time passes until the board takes input again or a menu shows.
     void Settle()
     {
@@ -80,20 +25,19 @@ protected:
         window->InputArrives(clock);
     }
 
+    // A mouse event at the point, as SDL reports it when it comes.
     void Mouse(Uint32 type, SDL_Point at, Uint8 button = SDL_BUTTON_LEFT, Uint8 clicks = 1)
     {
         Arrive();
         SDL_Event event{};
-        event.type = type;
         if (type == SDL_MOUSEMOTION) {
+            event.type = type;
             event.motion.x = at.x;
             event.motion.y = at.y;
         } else {
+            event = testing::MouseButton(type, at, clicks);
             event.button.timestamp = static_cast<Uint32>(clock);
             event.button.button = button;
-            event.button.clicks = clicks;
-            event.button.x = at.x;
-            event.button.y = at.y;
         }
         ASSERT_TRUE(window->Handle(event));
     }
@@ -105,16 +49,10 @@ protected:
         ASSERT_TRUE(window->Handle(testing::WindowEvent(change, static_cast<Uint32>(clock))));
     }
 
-    static SDL_Point Centre(const ui::Form& form, const ui::Control& control)
-    {
-        const PixelRect rect = ToPixels(form.Bounds(control));
-        return {rect.x + rect.w / 2, rect.y + rect.h / 2};
-    }
-
     // A press and a release over the control, a few milliseconds apart.
     void Click(const ui::Control& control, Uint8 button = SDL_BUTTON_LEFT)
     {
-        const SDL_Point at = Centre(game->form, control);
+        const SDL_Point at = testing::Centre(game->form, control);
         Mouse(SDL_MOUSEMOTION, at);
         Mouse(SDL_MOUSEBUTTONDOWN, at, button);
         Pass(40);
@@ -124,10 +62,7 @@ protected:
     void Key(SDL_Keycode key)
     {
         Arrive();
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = key;
-        ASSERT_TRUE(window->Handle(event));
+        ASSERT_TRUE(window->Handle(testing::Key(key)));
     }
 
     void Swap(int16_t from, int16_t to)
@@ -136,29 +71,6 @@ protected:
         Pass(90);
         Click(*game->screen.Cells[static_cast<size_t>(to)]);
     }
-
-    // The recording, closed as the game ends, replayed headless from an empty folder; what the replay ends in.
-    std::string Replayed()
-    {
-        window->Record(nullptr);
-        recorder.reset();
-        std::ostringstream out;
-        script::ScriptRunner runner(out, 0, {}, folder / "replayed" / "config.cfg");
-        std::istringstream in(script);
-        EXPECT_EQ(runner.Run(in), 0) << out.str();
-        return record::Snapshot(runner.game());
-    }
-
-    OffscreenVideo video;
-    fs::path folder;
-    ui::ScriptedMessages messages;
-    record::AnswerLog answers{messages};
-    ui::RecordedSound sound;
-    std::unique_ptr<Game> game;
-    std::optional<record::Recorder> recorder;
-    std::unique_ptr<GameWindow> window;
-    std::string script;
-    double clock = 0;
 };
 
 TEST_F(RecordedGame, AFailedMissionReplaysToTheSameState)
@@ -200,55 +112,23 @@ TEST_F(RecordedGame, AFailedMissionReplaysToTheSameState)
     ASSERT_TRUE(s.MissionMenuScreen->visible) << "the mission was lost\n" << script;
     EXPECT_EQ(game->SoundOn, 1);
 
-    const std::string played = record::Snapshot(*game);
-    EXPECT_EQ(Replayed(), played) << script;
+    EXPECT_TRUE(ReplaysToTheSameState());
     // The answer goes ahead of the click that raised its box; an empty folder's replay answers its own box.
     EXPECT_NE(script.find("answer ok\nstart\n"), std::string::npos) << script;
     EXPECT_NE(script.find("answer no\nwait 50\nclick Command10"), std::string::npos) << script;
     EXPECT_NE(script.find("key 27\nwait 303\nkey 78\n"), std::string::npos) << script;
 }
 
-TEST_F(RecordedGame, ACompletedMissionReplaysToTheSameState)
-{
-    fs::remove(folder / "played" / "config.cfg");
-    std::ofstream(folder / "played" / "config.cfg") << " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n";
-    Start(77);
-    const Screen& s = game->screen;
-    Click(*s.PlayButton);
-    Click(*s.MissionButtons[0]);
-    Click(*s.StartMission);
-    for (int move = 0; move < 400 && !s.MissionCompleteScreen->visible; ++move) {
-        Settle();
-        if (s.MenuLayer->visible) break;
-        const auto matching = soak::MatchingSwaps(game->Board);
-        ASSERT_FALSE(matching.empty());
-        Swap(matching.front().first, matching.front().second);
-        Pass(250);
-    }
-    ASSERT_TRUE(s.MissionCompleteScreen->visible) << "the mission was won";
-    Click(*s.MissionCompleteButton);
-    Click(*s.PlusLabels[0]);
-    Click(*s.LevelUpOk);
-    Pass(500);
-    EXPECT_EQ(game->UnlockedMissions, 2);
-    EXPECT_TRUE(s.MissionMenuScreen->visible);
-
-    const std::string played = record::Snapshot(*game);
-    EXPECT_EQ(Replayed(), played) << script;
-    EXPECT_EQ(script.find("answer"), std::string::npos) << "no box at a start with a progress file";
-    EXPECT_NE(script.find("set Dexterity 1\n"), std::string::npos) << "the progress read travels with the script";
-}
-
 // Time away from the window is no game time, and the second click of a double click on "Gra", which found
 // "Misja 3" under it, is no input: the recording holds neither, and replays to the same state.
 TEST_F(RecordedGame, APauseAndAKeptBackClickAreNotRecorded)
 {
-    std::ofstream(folder / "played" / "config.cfg") << " 10 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    testing::WriteFile(home.File("config.cfg"), " 10 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
     Start(31);
     const Screen& s = game->screen;
     Window(SDL_WINDOWEVENT_FOCUS_GAINED);
     Pass(500);
-    const SDL_Point play = Centre(game->form, *s.PlayButton);
+    const SDL_Point play = testing::Centre(game->form, *s.PlayButton);
     Click(*s.PlayButton);
     ASSERT_EQ(game->form.HitTest(PixelToTwips(play.x), PixelToTwips(play.y)), s.MissionButtons[2]);
     Mouse(SDL_MOUSEBUTTONDOWN, play, SDL_BUTTON_LEFT, 2);
@@ -266,8 +146,7 @@ TEST_F(RecordedGame, APauseAndAKeptBackClickAreNotRecorded)
     Swap(matching.front().first, matching.front().second);
     Settle();
 
-    const std::string played = record::Snapshot(*game);
-    EXPECT_EQ(Replayed(), played) << script;
+    EXPECT_TRUE(ReplaysToTheSameState());
     EXPECT_LT(game->timers.Now(), clock - 9'000) << "the pause is no game time";
     EXPECT_EQ(script.find("Command4(2)"), std::string::npos) << script;
 }

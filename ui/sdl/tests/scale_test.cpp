@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "ui/sdl/game_window.h"
 #include "ui/sdl/tests/offscreen.h"
@@ -11,17 +12,12 @@ namespace {
 // The window is 576 x 447 pixels at 1x, and the window manager's frame needs 64 more in height.
 TEST(Scale, LargestWholeScaleThatFitsTheUsableArea)
 {
-    EXPECT_EQ(FittingScale(1024, 700), 1);
-    EXPECT_EQ(FittingScale(1366, 768), 1);
-    EXPECT_EQ(FittingScale(1920, 1040), 2);
-    EXPECT_EQ(FittingScale(2560, 1408), 3) << "a 1440-line screen less a panel";
-    EXPECT_EQ(FittingScale(3840, 2100), 4);
-    EXPECT_EQ(FittingScale(7680, 4300), 4) << "no larger than 4x";
-    EXPECT_EQ(FittingScale(800, 500), 1) << "too small for 1x still gets 1x";
-    // The edges: exactly enough fits, one pixel less does not.
-    EXPECT_EQ(FittingScale(1728, 3 * 447 + 64), 3);
-    EXPECT_EQ(FittingScale(1727, 3 * 447 + 64), 2);
-    EXPECT_EQ(FittingScale(1728, 3 * 447 + 63), 2);
+    // A 1440-line screen less a panel gets 3x; none more than 4x; one too small for 1x still 1x; and at the edges
+    // exactly enough fits, one pixel less does not.
+    for (const auto& [width, height, scale] :
+         {std::tuple{1024, 700, 1}, {1366, 768, 1}, {1920, 1040, 2}, {2560, 1408, 3}, {3840, 2100, 4}, {7680, 4300, 4},
+          {800, 500, 1}, {1728, 3 * 447 + 64, 3}, {1727, 3 * 447 + 64, 2}, {1728, 3 * 447 + 63, 2}})
+        EXPECT_EQ(FittingScale(width, height), scale) << width << " x " << height;
 }
 
 // At any window size the picture is as large as fits and centred; its 1x columns and rows tile it, every
