@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
-#include "game/game.h"
-#include "shell/startup.h"
-#include "tools/record.h"
-#include "tools/script.h"
 #include "ui/sdl/game_window.h"
-#include "ui/sdl/tests/offscreen.h"
+#include "ui/sdl/tests/recorded_window.h"
 
 namespace kr::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::OffscreenVideo;
-using testing::SourceAssets;
 
 // An offscreen window never has the keyboard focus, and SDL hears pads only in a focused window unless told.
 struct PadsHeardUnfocused {
@@ -75,32 +66,13 @@ private:
 };
 
 // The real window with its input written down, played with a pad.
-class PadGame : public ::testing::Test {
+class PadGame : public testing::RecordedWindow {
 protected:
     PadGame()
     {
-        static std::atomic<int> count{0};
-        folder = fs::temp_directory_path() /
-                 ("kruszarka-pad-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
-        fs::create_directories(folder / "played");
-        fs::create_directories(folder / "replayed");
         // Three missions open, so three skills show.
-        std::ofstream(folder / "played" / "config.cfg") << " 3 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
-        game = std::make_unique<Game>(Host{answers, sound}, folder / "played" / "config.cfg");
-        window = std::make_unique<GameWindow>(*game, SourceAssets(), 1);
-        StartUp(*game, 31);
-        recorder.emplace(*game, answers, [this](const std::string& lines) { script += lines; });
-        recorder->Started(31);
-        window->Record(&*recorder);
-        window->Tick(clock);
-    }
-    ~PadGame() override
-    {
-        window.reset();
-        recorder.reset();
-        game.reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        testing::WriteFile(home.File("config.cfg"), " 3 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+        Start(31);
     }
 
     // One turn of the loop, 5 ms long: the pads read as it goes to sleep, and everything they did handed to the
@@ -133,13 +105,6 @@ protected:
         pad->Stick(x, y);
         Pump();
     }
-    void Pass(double milliseconds)
-    {
-        for (const double end = clock + milliseconds; clock < end;) {
-            clock = std::min(clock + 16.7, end);
-            window->Tick(clock);
-        }
-    }
     // Into "Misja 1" with the board filled.
     void StartMission()
     {
@@ -152,29 +117,9 @@ protected:
         Pass(2000);
         ASSERT_TRUE(game->InputReady);
     }
-    std::string Replayed()
-    {
-        window->Record(nullptr);
-        recorder.reset();
-        std::ostringstream out;
-        script::ScriptRunner runner(out, 0, {}, folder / "replayed" / "config.cfg");
-        std::istringstream in(script);
-        EXPECT_EQ(runner.Run(in), 0) << out.str();
-        return record::Snapshot(runner.game());
-    }
 
     PadsHeardUnfocused hint;
-    OffscreenVideo video;
-    fs::path folder;
-    ui::ScriptedMessages messages;
-    record::AnswerLog answers{messages};
-    ui::RecordedSound sound;
-    std::unique_ptr<Game> game;
-    std::optional<record::Recorder> recorder;
-    std::unique_ptr<GameWindow> window;
     std::optional<VirtualPad> pad;
-    std::string script;
-    double clock = 0;
 };
 
 // Plugged in while the game runs, the pad plays as the keyboard does: the D-pad is the arrows, A is Enter,
@@ -190,9 +135,10 @@ TEST_F(PadGame, PlaysAsTheKeyboardAndRecordsAsKeys)
     Push(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     Push(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(s.OptionsScreen->visible);
+    fs::remove(home.File("config.cfg"));
     Push(SDL_CONTROLLER_BUTTON_B);
     EXPECT_TRUE(s.MainMenuScreen->visible) << "B goes back as Powrót does";
-    EXPECT_TRUE(fs::exists(folder / "played" / "config.cfg")) << "and saves as Powrót does";
+    EXPECT_TRUE(fs::exists(home.File("config.cfg"))) << "and saves as Powrót does";
     Push(SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(s.MainMenuScreen->visible) << "Escape has no way back from the main menu";
     Push(SDL_CONTROLLER_BUTTON_DPAD_UP);
@@ -228,8 +174,7 @@ TEST_F(PadGame, PlaysAsTheKeyboardAndRecordsAsKeys)
     EXPECT_EQ(game->CursorCell, 21) << "a pad plugged in again plays on";
     Pass(300);
 
-    const std::string played = record::Snapshot(*game);
-    EXPECT_EQ(Replayed(), played) << script;
+    EXPECT_TRUE(ReplaysToTheSameState());
     for (const char* key : {"key 40\n", "key 13\n", "key 27\n", "key 199\n", "key 200\n", "key 198\n"})
         EXPECT_NE(script.find(key), std::string::npos) << key << " in\n" << script;
 }
