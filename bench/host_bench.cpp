@@ -1,8 +1,8 @@
 // kruszarka-bench: what the SDL host costs a player. Prints start-up to the first presented frame, CPU over an
-// idle spell on the main menu and on the board with the real loop (the sound device closed), how soon a sound
-// starts after a silence, CPU while the board fills at 1x and 2x with the real loop, the time to draw one full
-// frame at 1x, 1.5x and 2x, how far the bomb clock strays from the wall clock over a whole bomb (1,500 ticks of
-// 100 ms with the real loop and clock), and peak memory.
+// idle spell on the main menu and on the board with the real loop (the sound device closed), and on the board
+// again with a virtual gamepad plugged in, how soon a sound starts after a silence, CPU while the board fills at
+// 1x and 2x with the real loop, the time to draw one full frame at 1x, 1.5x and 2x, how far the bomb clock strays
+// from the wall clock over a whole bomb (1,500 ticks of 100 ms with the real loop and clock), and peak memory.
 //
 //   kruszarka-bench [--idle-seconds N] [--frames N] [--fills N] [--bomb-ticks N] [--only fill]
 //
@@ -159,6 +159,19 @@ void FirstSound(sdl::MixerSound& sound, int channel)
                 MillisecondsSince(start), play);
 }
 
+// A game controller plugged in through SDL's virtual joystick, so the idle figure with a pad needs no hardware;
+// -1 where SDL cannot make one.
+int PlugVirtualPad()
+{
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "kruszarka-bench pad";
+    return SDL_JoystickAttachVirtualEx(&desc);
+}
+
 void StartUpAndIdle(const Options& options)
 {
     const Clock::time_point start = Clock::now();
@@ -175,7 +188,7 @@ void StartUpAndIdle(const Options& options)
     const double startUp = MillisecondsSince(start);
     sound.Start();
     const double soundReady = MillisecondsSince(start);
-    window.SetChore([&sound] { return sound.CloseWhenQuiet(); });
+    window.AddChore([&sound] { return sound.CloseWhenQuiet(); });
 
     std::printf("video driver                 %s, window scale %gx, sound %s\n", SDL_GetCurrentVideoDriver(),
                 window.Scale(), sound.HasSound() ? sound.Driver().c_str() : "none");
@@ -201,6 +214,16 @@ void StartUpAndIdle(const Options& options)
     frames = window.FramesPresented();
     cpu = RunFor(window, options.idleSeconds, wall);
     PrintIdle("on the board", cpu, wall, window.FramesPresented() - frames, sound);
+
+    const int pad = PlugVirtualPad();
+    if (pad < 0) {
+        std::printf("idle with a pad plugged in   no virtual pad: %s\n", SDL_GetError());
+        return;
+    }
+    frames = window.FramesPresented();
+    cpu = RunFor(window, options.idleSeconds, wall);
+    PrintIdle("board, pad plugged in", cpu, wall, window.FramesPresented() - frames, sound);
+    SDL_JoystickDetachVirtual(pad);
 }
 
 void PushQuitNow()

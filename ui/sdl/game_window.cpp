@@ -164,10 +164,13 @@ int GameWindow::SleepFor(double clockMs)
         const double wait = static_cast<double>(*wake) - GameTime(clockMs);
         timeout = wait <= 0 ? 0 : static_cast<int>(std::min(std::ceil(wait), 86'400'000.0));
     }
-    if (const std::optional<double> chore = chore_ ? chore_() : std::nullopt) {
-        const int wait = static_cast<int>(std::clamp(std::ceil(*chore), 0.0, 86'400'000.0));
+    const auto wakeFor = [&timeout](std::optional<double> due) {
+        if (!due) return;
+        const int wait = static_cast<int>(std::clamp(std::ceil(*due), 0.0, 86'400'000.0));
         timeout = timeout < 0 ? wait : std::min(timeout, wait);
-    }
+    };
+    wakeFor(gamepads_.Read(clockMs));
+    for (const Chore& chore : chores_) wakeFor(chore());
     return timeout;
 }
 

@@ -66,8 +66,9 @@ public:
     // The window was closed while a box was open.
     bool Closing() const { return closing_; }
 
-    // The pieces of the loop. How long it may sleep at this clock reading before a timer or the chore wants
-    // it: whole milliseconds, -1 for as long as no event comes.
+    // The pieces of the loop. How long it may sleep at this clock reading before a timer, the gamepads or a
+    // chore want it, reading the gamepads and asking the chores on the way: whole milliseconds, -1 for as long
+    // as no event comes.
     int SleepFor(double clockMs);
     // Events woke the loop at this clock reading: the game's clock is brought up to their moment, so they
     // are handled at the time they came rather than at the time of the last tick.
@@ -91,11 +92,11 @@ public:
 
     static Clock RealClock();
 
-    // Host work outside the game's timers, such as closing an idle sound device: asked after every turn of
-    // the loop, it returns the milliseconds until it wants asking again, or nothing, and the loop sleeps no
-    // longer than that.
+    // Host work outside the game's timers, such as closing an idle sound device: each is asked after every turn
+    // of the loop and returns the milliseconds until it wants asking again, or nothing, and the loop sleeps no
+    // longer than the soonest.
     using Chore = std::function<std::optional<double>()>;
-    void SetChore(Chore chore) { chore_ = std::move(chore); }
+    void AddChore(Chore chore) { chores_.push_back(std::move(chore)); }
 
 private:
     // Handles events and runs the timers until `done` holds, the game asks to quit or the window closes.
@@ -138,7 +139,7 @@ private:
     const ui::Form* overlay_ = nullptr;   // what lay over the game at the last frame
     bool gameDrawn_ = false;              // the game's own frame has been drawn once
     std::string title_;
-    Chore chore_;
+    std::vector<Chore> chores_;
     record::Recorder* recorder_ = nullptr;
     Gamepads gamepads_;
 };

@@ -1,7 +1,6 @@
 #include "ui/sdl/gamepads.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -11,20 +10,20 @@
 namespace kr::sdl {
 namespace {
 
-// The event a held direction's repeat timer sends, from SDL's timer thread, to wake the loop.
+// The event a held direction's repeat comes as, in line behind what the pads did before it.
 Uint32 RepeatEvent()
 {
     static const Uint32 type = SDL_RegisterEvents(1);
     return type;
 }
 
-Uint32 SendRepeat(Uint32, void* hold)
+void SendRepeat(int hold)
 {
+    if (RepeatEvent() == static_cast<Uint32>(-1)) return;
     SDL_Event event{};
     event.type = RepeatEvent();
-    event.user.code = static_cast<Sint32>(reinterpret_cast<intptr_t>(hold));
+    event.user.code = hold;
     SDL_PushEvent(&event);
-    return Gamepads::kRepeatInterval;
 }
 
 std::optional<int> ButtonKey(Uint8 button)
@@ -70,7 +69,38 @@ Gamepads::Gamepads()
     }
 }
 
-Gamepads::~Gamepads() { LetGo(); }
+Gamepads::~Gamepads()
+{
+    if (reading_) SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
+}
+
+std::optional<double> Gamepads::Read(double clockMs)
+{
+    if (!subsystem_) return std::nullopt;
+    const bool plugged = SDL_NumJoysticks() > 0;
+    if (plugged != reading_) {
+        // SDL heeds the hint at once. Set over the environment's, which would otherwise win; reset, it is the
+        // environment's again.
+        if (plugged) SDL_SetHintWithPriority(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0", SDL_HINT_OVERRIDE);
+        else SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
+        reading_ = plugged;
+    }
+    if (!plugged) return std::nullopt;
+    SDL_GameControllerUpdate();
+    if (!held_) return kReadInterval;
+    if (!repeatDue_) {
+        // Held since the last read: the delay counts from the first read after the press was heard.
+        repeatDue_ = clockMs + kRepeatDelay;
+    } else if (clockMs >= *repeatDue_) {
+        // Queued behind what this read heard: a let-go read just now is handled first and the repeat dropped,
+        // as a key let go of stops repeating at once.
+        SendRepeat(hold_);
+        // From the deadline, but a stalled loop catches up with one repeat rather than a burst of them.
+        *repeatDue_ += kRepeatInterval;
+        if (*repeatDue_ <= clockMs) *repeatDue_ = clockMs + kRepeatInterval;
+    }
+    return std::min(kReadInterval, *repeatDue_ - clockMs);
+}
 
 std::optional<int> Gamepads::KeyFor(const SDL_Event& event)
 {
@@ -127,16 +157,13 @@ int Gamepads::Hold(int arrow)
 {
     LetGo();
     held_ = arrow;
-    if (RepeatEvent() != static_cast<Uint32>(-1))
-        repeat_ = SDL_AddTimer(kRepeatDelay, SendRepeat, reinterpret_cast<void*>(static_cast<intptr_t>(hold_)));
     return arrow;
 }
 
 void Gamepads::LetGo()
 {
-    if (repeat_) SDL_RemoveTimer(repeat_);
-    repeat_ = 0;
     held_ = 0;
+    repeatDue_.reset();
     ++hold_;
 }
 

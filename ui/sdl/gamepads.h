@@ -19,8 +19,11 @@ public:
     static constexpr int kPush = 16'000;
     static constexpr int kDeadZone = 8'000;
     // A direction held down on the D-pad or the stick repeats, as a held key does.
-    static constexpr Uint32 kRepeatDelay = 400;
-    static constexpr Uint32 kRepeatInterval = 100;
+    static constexpr double kRepeatDelay = 400;
+    static constexpr double kRepeatInterval = 100;
+    // How often the pads are read while a joystick is plugged in: a press waits no longer than this for the game
+    // to hear it, and an idle game wakes this often.
+    static constexpr double kReadInterval = 20;
 
     // Starts SDL's game controller subsystem; where it cannot start, no pad is ever heard.
     Gamepads();
@@ -32,6 +35,13 @@ public:
     // of a direction held down. A pad plugged in is opened, and one pulled out closed, on the way.
     std::optional<int> KeyFor(const SDL_Event& event);
 
+    // Asked by the loop on every turn, at its clock reading. While a joystick is plugged in: reads every pad,
+    // sending on what they did as SDL's events and noticing pads plugged in and pulled out, then the repeat of a
+    // direction held down when it falls due, and returns the milliseconds until it wants asking again. Left to
+    // itself SDL would read the pads on every turn of its wait, which then never sleeps longer than a
+    // millisecond. With none plugged in SDL looks for new ones itself, and this returns nothing.
+    std::optional<double> Read(double clockMs);
+
 private:
     using ControllerPtr = std::unique_ptr<SDL_GameController, Destroyer<SDL_GameControllerClose>>;
     struct Pad {
@@ -42,16 +52,17 @@ private:
 
     void Open(int deviceIndex);
     std::optional<int> StickMoved(const SDL_ControllerAxisEvent& motion);
-    // A direction pushed: its arrow now, and again and again while it is held.
+    // A direction pushed: its arrow now, and again and again, from the reads, while it is held.
     int Hold(int arrow);
     void LetGo();
 
     std::unique_ptr<Subsystem> subsystem_;
     std::map<SDL_JoystickID, Pad> pads_;
     int held_ = 0;  // the arrow held down, 0 for none
-    // Counts the holds, so that a repeat of one let go of, already on its way, is told apart and dropped.
+    // Counts the holds, so that a repeat of one let go of, already queued, is told apart and dropped.
     int hold_ = 0;
-    SDL_TimerID repeat_ = 0;
+    std::optional<double> repeatDue_;  // on the loop's clock; unset until the first read after the press
+    bool reading_ = false;  // the pads are read here rather than by SDL
 };
 
 }  // namespace kr::sdl

@@ -143,7 +143,7 @@ int main(int argc, char** argv)
             gameWindow.Show();
             gameWindow.Redraw();
             sound.Start();
-            gameWindow.SetChore([&sound] { return sound.CloseWhenQuiet(); });
+            gameWindow.AddChore([&sound] { return sound.CloseWhenQuiet(); });
             gameWindow.Run();
             if (settings) KeepWindow(*settings, opened, gameWindow.Settings());
             return 0;

@@ -88,7 +88,7 @@ TEST_F(BoxInTheWindow, StartUpBoxComesFirst)
 {
     bool shown = false;
     Rgb corner;
-    window.SetChore([&] {
+    window.AddChore([&] {
         shown = (SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_SHOWN) != 0;
         corner = PixelAt(*SDL_GetWindowSurface(window.Handle()), 570, 440);
         SDL_Event enter = Key(SDLK_RETURN);
@@ -158,7 +158,7 @@ TEST_F(BoxInTheWindow, HoldsTheGameWhileOpen)
     Rgb underPointer;
     const Uint64 opened = SDL_GetTicks64();
     bool answered = false;
-    window.SetChore([&]() -> std::optional<double> {
+    window.AddChore([&]() -> std::optional<double> {
         if (!ticksAtOpen) ticksAtOpen = ticks;
         ticksInBox = ticks - *ticksAtOpen;
         underPointer = PixelAt(*SDL_GetWindowSurface(window.Handle()), beside.x, beside.y);
@@ -206,7 +206,7 @@ TEST_F(BoxInTheWindow, DrawnOverTheGameAtTheWindowsScale)
         std::vector<int> navy;
         std::vector<Rgb> corner;
         std::vector<std::array<std::vector<Rgb>, 2>> buttons;
-        scaled.SetChore([&] {
+        scaled.AddChore([&] {
             const SDL_Surface& surface = *SDL_GetWindowSurface(scaled.Handle());
             const std::vector<Rgb> bar = Shown(surface, box.form, "TitleBar", scale);
             navy.push_back(static_cast<int>(std::count(bar.begin(), bar.end(), Rgb{0, 0, 128})));
@@ -231,8 +231,9 @@ TEST_F(BoxInTheWindow, SignalsEndTheGameAtOnce)
 {
     StartWithProgress();
     Click(session.Centre("Opcje"));
-    window.SetChore([] {
-        std::raise(SIGTERM);
+    int raised = SIGTERM;
+    window.AddChore([&raised] {
+        std::raise(raised);
         return std::optional<double>();
     });
     const SDL_Point reset = session.Centre("Resetuj postać");
@@ -242,10 +243,7 @@ TEST_F(BoxInTheWindow, SignalsEndTheGameAtOnce)
     EXPECT_EQ(game.UnlockedMissions, 4);
     EXPECT_EQ(SavedProgress(), kSavedProgress);
 
-    window.SetChore([] {
-        std::raise(SIGINT);
-        return std::optional<double>();
-    });
+    raised = SIGINT;
     window.Run();
     EXPECT_TRUE(window.Closing());
     EXPECT_FALSE(game.quitRequested);

@@ -515,7 +515,7 @@ TEST_F(GameWindowTest, IdleLoopSleepsUntilTheChoreIsDue)
     // Every timer stopped, so that only the chore can wake the loop.
     for (int timer = 1; timer <= ui::TimerBank::kCount; ++timer) game.timers[timer].SetEnabled(false);
     std::vector<Uint64> asked;
-    window.SetChore([&asked]() -> std::optional<double> {
+    window.AddChore([&asked]() -> std::optional<double> {
         asked.push_back(SDL_GetTicks64());
         if (asked.size() == 1) return 40.0;
         PushQuit(0, nullptr);

@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
-#include "game/game.h"
-#include "shell/startup.h"
-#include "tools/record.h"
-#include "tools/script.h"
 #include "ui/sdl/game_window.h"
-#include "ui/sdl/tests/offscreen.h"
+#include "ui/sdl/tests/recorded_window.h"
 
 namespace kr::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::OffscreenVideo;
-using testing::SourceAssets;
 
 // An offscreen window never has the keyboard focus, and SDL hears pads only in a focused window unless told.
 struct PadsHeardUnfocused {
@@ -39,6 +30,8 @@ public:
         desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
         desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
         desc.name = "Kruszarka test pad";
+        desc.userdata = &reads_;
+        desc.Update = [](void* reads) { ++*static_cast<int*>(reads); };
         index_ = SDL_JoystickAttachVirtualEx(&desc);
         joystick_ = SDL_JoystickOpen(index_);
     }
@@ -47,6 +40,8 @@ public:
     VirtualPad& operator=(const VirtualPad&) = delete;
 
     bool Plugged() const { return joystick_ != nullptr; }
+    // How many times SDL has read the pad.
+    int Reads() const { return reads_; }
     void Set(SDL_GameControllerButton button, bool down)
     {
         SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
@@ -67,40 +62,24 @@ public:
 private:
     int index_ = -1;
     SDL_Joystick* joystick_ = nullptr;
+    int reads_ = 0;
 };
 
 // The real window with its input written down, played with a pad.
-class PadGame : public ::testing::Test {
+class PadGame : public testing::RecordedWindow {
 protected:
     PadGame()
     {
-        static std::atomic<int> count{0};
-        folder = fs::temp_directory_path() /
-                 ("kruszarka-pad-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
-        fs::create_directories(folder / "played");
-        fs::create_directories(folder / "replayed");
         // Three missions open, so three skills show.
-        std::ofstream(folder / "played" / "config.cfg") << " 3 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
-        game = std::make_unique<Game>(Host{answers, sound}, folder / "played" / "config.cfg");
-        window = std::make_unique<GameWindow>(*game, SourceAssets(), 1);
-        StartUp(*game, 31);
-        recorder.emplace(*game, answers, [this](const std::string& lines) { script += lines; });
-        recorder->Started(31);
-        window->Record(&*recorder);
-        window->Tick(clock);
-    }
-    ~PadGame() override
-    {
-        window.reset();
-        recorder.reset();
-        game.reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        testing::WriteFile(home.File("config.cfg"), " 3 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+        Start(31);
     }
 
-    // Everything SDL has heard from the pads, handed to the window as the loop hands it.
+    // One turn of the loop, 5 ms long: the pads read as it goes to sleep, and everything they did handed to the
+    // window.
     void Pump()
     {
+        window->SleepFor(clock);
         clock += 5;
         window->InputArrives(clock);
         // Peeked rather than polled: a poll stops at the end marker a wait elsewhere may have left queued.
@@ -108,6 +87,11 @@ protected:
         for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;)
             ASSERT_TRUE(window->Handle(event));
         window->Tick(clock);
+    }
+    // The loop turning for this long, reading the pads on every turn.
+    void PumpFor(double milliseconds)
+    {
+        for (const double end = clock + milliseconds; clock < end;) Pump();
     }
     void Push(SDL_GameControllerButton button)
     {
@@ -121,13 +105,6 @@ protected:
         pad->Stick(x, y);
         Pump();
     }
-    void Pass(double milliseconds)
-    {
-        for (const double end = clock + milliseconds; clock < end;) {
-            clock = std::min(clock + 16.7, end);
-            window->Tick(clock);
-        }
-    }
     // Into "Misja 1" with the board filled.
     void StartMission()
     {
@@ -140,29 +117,9 @@ protected:
         Pass(2000);
         ASSERT_TRUE(game->InputReady);
     }
-    std::string Replayed()
-    {
-        window->Record(nullptr);
-        recorder.reset();
-        std::ostringstream out;
-        script::ScriptRunner runner(out, 0, {}, folder / "replayed" / "config.cfg");
-        std::istringstream in(script);
-        EXPECT_EQ(runner.Run(in), 0) << out.str();
-        return record::Snapshot(runner.game());
-    }
 
     PadsHeardUnfocused hint;
-    OffscreenVideo video;
-    fs::path folder;
-    ui::ScriptedMessages messages;
-    record::AnswerLog answers{messages};
-    ui::RecordedSound sound;
-    std::unique_ptr<Game> game;
-    std::optional<record::Recorder> recorder;
-    std::unique_ptr<GameWindow> window;
     std::optional<VirtualPad> pad;
-    std::string script;
-    double clock = 0;
 };
 
 // Plugged in while the game runs, the pad plays as the keyboard does: the D-pad is the arrows, A is Enter,
@@ -178,9 +135,10 @@ TEST_F(PadGame, PlaysAsTheKeyboardAndRecordsAsKeys)
     Push(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     Push(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(s.OptionsScreen->visible);
+    fs::remove(home.File("config.cfg"));
     Push(SDL_CONTROLLER_BUTTON_B);
     EXPECT_TRUE(s.MainMenuScreen->visible) << "B goes back as Powrót does";
-    EXPECT_TRUE(fs::exists(folder / "played" / "config.cfg")) << "and saves as Powrót does";
+    EXPECT_TRUE(fs::exists(home.File("config.cfg"))) << "and saves as Powrót does";
     Push(SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(s.MainMenuScreen->visible) << "Escape has no way back from the main menu";
     Push(SDL_CONTROLLER_BUTTON_DPAD_UP);
@@ -216,8 +174,7 @@ TEST_F(PadGame, PlaysAsTheKeyboardAndRecordsAsKeys)
     EXPECT_EQ(game->CursorCell, 21) << "a pad plugged in again plays on";
     Pass(300);
 
-    const std::string played = record::Snapshot(*game);
-    EXPECT_EQ(Replayed(), played) << script;
+    EXPECT_TRUE(ReplaysToTheSameState());
     for (const char* key : {"key 40\n", "key 13\n", "key 27\n", "key 199\n", "key 200\n", "key 198\n"})
         EXPECT_NE(script.find(key), std::string::npos) << key << " in\n" << script;
 }
@@ -251,37 +208,88 @@ TEST_F(PadGame, StickStepsOncePerPush)
     EXPECT_EQ(cell, 11) << "stopped at the top row";
 }
 
-// A direction held down repeats as a held key does, the stick's as the D-pad's, until it is let go; a repeat
-// already sent when it is let go changes nothing.
+// A direction held down repeats as a held key does, the stick's as the D-pad's, until it is let go. The loop
+// reads the pads only now and then, so a let-go may still be unread when a repeat falls due: it is read first,
+// and the cursor stops where the player let go.
 TEST_F(PadGame, AHeldDirectionRepeats)
 {
     pad.emplace();
     Pump();
     StartMission();
-    const auto nextRepeat = [this](SDL_Event& repeat) {
-        // SDL's timer thread sends it; the wait only bounds a broken timer.
-        for (Uint64 start = SDL_GetTicks64(); SDL_GetTicks64() - start < 5000;)
-            if (SDL_WaitEventTimeout(&repeat, 100) && repeat.type >= SDL_USEREVENT) return true;
-        return false;
-    };
     for (const bool stick : {false, true}) {
+        SCOPED_TRACE(stick ? "stick" : "D-pad");
         if (stick) pad->Stick(0, 32767);
         else pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
         Pump();
         const int16_t before = game->CursorCell;
-        SDL_Event repeat{};
-        ASSERT_TRUE(nextRepeat(repeat));
-        window->Handle(repeat);
+        PumpFor(Gamepads::kRepeatDelay - 10);
+        EXPECT_EQ(game->CursorCell, before) << "not yet";
+        PumpFor(20);
         EXPECT_EQ(game->CursorCell, before + 10);
-        ASSERT_TRUE(nextRepeat(repeat));
-        window->Handle(repeat);
+        PumpFor(Gamepads::kRepeatInterval);
         EXPECT_EQ(game->CursorCell, before + 20);
+        PumpFor(Gamepads::kRepeatInterval - 20);
         if (stick) pad->Stick(0, 0);
         else pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+        Pass(15);
         Pump();
-        window->Handle(repeat);
-        EXPECT_EQ(game->CursorCell, before + 20) << "let go";
+        PumpFor(Gamepads::kRepeatDelay);
+        EXPECT_EQ(game->CursorCell, before + 20) << "let go just before the next repeat";
     }
+}
+
+struct TimedPress {
+    VirtualPad* pad;
+    bool down;
+};
+
+Uint32 PressDown(Uint32, void* press)
+{
+    const auto* timed = static_cast<const TimedPress*>(press);
+    timed->pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, timed->down);
+    return 0;
+}
+
+Uint32 PushQuit(Uint32, void*)
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return 0;
+}
+
+// With a pad plugged in, the idle loop reads it only every so often rather than on every millisecond's turn of
+// SDL's wait, and a press made meanwhile still arrives. With none, nothing wakes the loop, and SDL itself reads a
+// pad as it comes, as it looks for new ones by itself.
+TEST_F(PadGame, AnIdleLoopReadsAPadOnlyNowAndThen)
+{
+    for (int timer = 1; timer <= ui::TimerBank::kCount; ++timer) game->timers[timer].SetEnabled(false);
+    EXPECT_EQ(window->SleepFor(clock), -1) << "nothing to wake for";
+    pad.emplace();
+    Pump();
+    EXPECT_EQ(window->SleepFor(clock), static_cast<int>(Gamepads::kReadInterval));
+    pad->Unplug();
+    Pump();
+    EXPECT_EQ(window->SleepFor(clock), -1) << "pulled out: no pad to read";
+    pad.emplace();
+    pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    SDL_PumpEvents();
+    EXPECT_TRUE(SDL_HasEvent(SDL_JOYBUTTONDOWN)) << "plugged in again: read by SDL's own pump";
+    pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    Pump();
+    ASSERT_EQ(game->form.Focused(), nullptr) << "pressed before the game knew the pad";
+
+    // Pressed and let go from SDL's timer thread, as a player does while the loop sleeps.
+    TimedPress press{&*pad, true}, release{&*pad, false};
+    SDL_AddTimer(100, PressDown, &press);
+    SDL_AddTimer(150, PressDown, &release);
+    SDL_AddTimer(300, PushQuit, nullptr);
+    const int readsBefore = pad->Reads();
+    const Uint64 start = SDL_GetTicks64();
+    window->Run();
+    const auto reads = static_cast<Uint64>(pad->Reads() - readsBefore);
+    EXPECT_LT(reads, (SDL_GetTicks64() - start) / 4) << "read not every millisecond";
+    EXPECT_EQ(game->form.Focused(), game->screen.PlayButton) << "the press arrived";
 }
 
 }  // namespace

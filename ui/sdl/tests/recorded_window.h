@@ -30,9 +30,10 @@ protected:
     record::AnswerLog answers{messages};
     ui::RecordedSound sound;
     std::unique_ptr<Game> game;
+    // Outlives the recorder, which writes its last lines into it as it ends.
+    std::string script;
     std::optional<record::Recorder> recorder;
     std::unique_ptr<GameWindow> window;
-    std::string script;
     double clock = 0;
 };
 
