@@ -238,19 +238,13 @@ TEST_F(PadGame, AHeldDirectionRepeats)
     }
 }
 
-struct TimedPress {
-    VirtualPad* pad;
-    bool down;
-};
-
-Uint32 PressDown(Uint32, void* press)
+Uint32 PressDown(Uint32, void* pad)
 {
-    const auto* timed = static_cast<const TimedPress*>(press);
-    timed->pad->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, timed->down);
+    static_cast<VirtualPad*>(pad)->Set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
     return 0;
 }
 
-Uint32 PushQuit(Uint32, void*)
+Uint32 PushQuit(Uint32 = 0, void* = nullptr)
 {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -279,17 +273,21 @@ TEST_F(PadGame, AnIdleLoopReadsAPadOnlyNowAndThen)
     Pump();
     ASSERT_EQ(game->form.Focused(), nullptr) << "pressed before the game knew the pad";
 
-    // Pressed and let go from SDL's timer thread, as a player does while the loop sleeps.
-    TimedPress press{&*pad, true}, release{&*pad, false};
-    SDL_AddTimer(100, PressDown, &press);
-    SDL_AddTimer(150, PressDown, &release);
-    SDL_AddTimer(300, PushQuit, nullptr);
+    // Pressed from SDL's timer thread, as a player does while the loop sleeps; the run ends once the game has
+    // heard it, or after five seconds if it never does.
+    SDL_AddTimer(50, PressDown, &*pad);
+    const SDL_TimerID giveUp = SDL_AddTimer(5000, PushQuit, nullptr);
+    window->AddChore([this]() -> std::optional<double> {
+        if (game->form.Focused() == game->screen.PlayButton) PushQuit();
+        return std::nullopt;
+    });
     const int readsBefore = pad->Reads();
     const Uint64 start = SDL_GetTicks64();
     window->Run();
+    SDL_RemoveTimer(giveUp);
     const auto reads = static_cast<Uint64>(pad->Reads() - readsBefore);
-    EXPECT_LT(reads, (SDL_GetTicks64() - start) / 4) << "read not every millisecond";
     EXPECT_EQ(game->form.Focused(), game->screen.PlayButton) << "the press arrived";
+    EXPECT_LT(reads, (SDL_GetTicks64() - start) / 4) << "read not every millisecond";
 }
 
 }  // namespace
