@@ -5,16 +5,21 @@
 #include "ui/sdl/game_window.h"
 
 namespace kr::sdl {
+namespace {
 
-void SdlMessageBoxes::ShowOk(const std::string& text)
+// What a box tells (a missing progress file, a failed save, an error) also goes to stderr, where a terminal or
+// a desktop's log keeps it after the box is gone.
+void Tell(const std::string& text, GameWindow* window)
 {
-    // What a box tells (a missing progress file, a failed save) also goes to stderr, where a terminal or a
-    // desktop's log keeps it after the box is gone.
-    std::cerr << kTitle << ": " << text << '\n';
-    if (!window_) return;
-    Dialog box(kTitle, text, {"OK"});
-    window_->Ask(box);
+    std::cerr << SdlMessageBoxes::kTitle << ": " << text << '\n';
+    if (!window) return;
+    Dialog box(SdlMessageBoxes::kTitle, text, {"OK"});
+    window->Ask(box);
 }
+
+}  // namespace
+
+void SdlMessageBoxes::ShowOk(const std::string& text) { Tell(text, window_); }
 
 bool SdlMessageBoxes::AskYesNo(const std::string& title, const std::string& text)
 {
@@ -28,11 +33,8 @@ bool SdlMessageBoxes::AskYesNo(const std::string& title, const std::string& text
 
 void ShowFatalError(const std::string& text, GameWindow* window)
 {
-    std::cerr << SdlMessageBoxes::kTitle << ": " << text << '\n';
-    if (!window) return;
     try {
-        Dialog box(SdlMessageBoxes::kTitle, text, {"OK"});
-        window->Ask(box);
+        Tell(text, window);
     } catch (const std::exception&) {
         // The window itself has failed: stderr has said it all.
     }
